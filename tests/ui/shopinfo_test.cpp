@@ -189,6 +189,38 @@ TEST_F(ShopInfoWindows, DetailsFollowTheInformationWindowOnly) {
     EXPECT_EQ(details->HourLabel->text(), QStringLiteral("下午 3"));
 }
 
+TEST_F(ShopInfoWindows, AnInformationWindowOutOfSightDrawsLaterButTheDetailsFollowAtOnce) {
+    ToggleReportWindow(Window::ShopDetails, game());
+    ToggleReportWindow(Window::ShopInfo, game());
+    ShopInfoWindow* info = Info();
+    ShopDetailsWindow* details = Details();
+    ASSERT_TRUE(Drawn(&GameState::ShopInfoDirty));
+    ASSERT_TRUE(Drawn(&GameState::ShopDetailsDirty));
+
+    // Below the area's edge, as in the main window's first size: the flag
+    // is taken, the details follow, the caption (in the window list) is
+    // current, and the figures wait.
+    QMdiSubWindow* frame = Frame(Window::ShopInfo);
+    frame->move(0, area_->viewport()->height() + 40);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(info->visibleRegion().isEmpty());
+    game().ShopOpen = 0;
+    AddMoney(game(), -100000, Facilities, 0);
+    ASSERT_TRUE(Drawn(&GameState::ShopInfoDirty));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return details->FundsLabel->text() == QStringLiteral("390万0000円"); }, 500));
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("店铺的信息-青叶书房 打烊中"));
+    QTest::qWait(250);
+    EXPECT_EQ(info->FundsLabel->text(), QStringLiteral("400万0000円"));
+
+    // Back in sight, it draws at its next look without raising the flag
+    // again or telling the details twice.
+    game().ShopDetailsDirty = 0;
+    frame->move(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info->FundsLabel->text() == QStringLiteral("390万0000円"); }, 500));
+    EXPECT_EQ(game().ShopInfoDirty.asInt(), 0);
+    EXPECT_EQ(game().ShopDetailsDirty.asInt(), 0);
+}
+
 TEST_F(ShopInfoWindows, ShopInfoSitsBelowTheFloorView) {
     NewGameStart start;
     ASSERT_TRUE(NewGameStart::FromDate(2024, 3, 9, 9, 1, start));

@@ -37,8 +37,19 @@ ReportWindow::~ReportWindow() {
 }
 
 void ReportWindow::Timer1_Timer() {
-    if ((game_.*dirty_).asInt() != 1) return;
-    game_.*dirty_ = 0;
+    if ((game_.*dirty_).asInt() == 1) {
+        game_.*dirty_ = 0;
+        FlagTaken();
+        drawPending_ = true;
+    }
+    if (!drawPending_) return;
+    // A shown window with nothing of it in sight (below the main window's
+    // edge, or under another window) draws once a look finds some of it in
+    // sight: its timer looks every interval, so it is no later than a
+    // window in sight would be. Laying out its texts is most of what a
+    // report window costs while the clock runs.
+    if (isVisible() && visibleRegion().isEmpty()) return;
+    drawPending_ = false;
     Redraw();
 }
 

@@ -28,6 +28,9 @@ signals:
 protected:
     // Draws the window from the game state.
     virtual void Redraw() = 0;
+    // What the window does each time it takes its redraw flag, whether it
+    // draws now or once it is in sight.
+    virtual void FlagTaken() {}
     void Timer1_Timer();
     // One firing: the look at the redraw flag, then the further stages.
     void Fire();
@@ -40,4 +43,5 @@ private:
     std::optional<ClockTime> lastFired_;  // when the window last looked at its flag
     GameState& game_;
     bool closed_ = false;
+    bool drawPending_ = false;  // the flag was taken with the window out of sight
 };

@@ -91,10 +91,16 @@ void ShopInfoWindow::Form_Load() {
     frame->move(0, top);
 }
 
+// Whether this window is in sight or not, the details window, which shows
+// part of the same data, follows it, and its caption (which the window list
+// shows) stays current.
+void ShopInfoWindow::FlagTaken() {
+    game().ShopDetailsDirty = 1;
+    setWindowTitle(QString::fromStdString(ShopInfoCaption(game())));
+}
+
 void ShopInfoWindow::Redraw() {
     GameState& g = game();
-    // The details window shows part of the same data; it follows this one.
-    g.ShopDetailsDirty = 1;
     const ShopInfoTexts t = ShopInfoView(g);
     setWindowTitle(QString::fromStdString(t.caption));
     ShowValue(FundsLabel, t.funds);

@@ -35,6 +35,7 @@ public:
 
 protected:
     void Redraw() override;
+    void FlagTaken() override;
     void showEvent(QShowEvent* e) override;
 
 private:
