@@ -334,7 +334,9 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_EQ(g.ClerkAdviceToday, Value(1));
     EXPECT_EQ(g.ClerkMessageCount, Value(1));
 
-    // Its own 25 ticks close it, even while the game clock stands still.
+    // Its own 25 ticks close it, even while the game clock stands still
+    // (the player has dragged it aside meanwhile).
+    sub->move(0, 0);
     Ui().HoldClock();
     QElapsedTimer t;
     t.start();
@@ -344,11 +346,49 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_GE(t.elapsed(), 2000);
     EXPECT_EQ(g.ClerkPopupTicks, Value(0));
 
-    // Closed, it opens afresh with the queued sentence.
+    // Closed, it opens afresh with the queued sentence, the way the first
+    // one opened: near the lower right again, deaf to the close, and gone
+    // after its own 25 ticks.
     f = OpenPopup(game());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Label1->text(), "书架装满了。");
     EXPECT_EQ(g.ClerkAdviceToday, Value(2));
+    sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_GT(sub->x(), area->width() / 2);
+    EXPECT_GT(sub->y(), area->height() / 3);
+    sub->close();
+    EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
+    for (int n = 1; n < 25; ++n) f->Timer1_Timer();
+    EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
+    f->Timer1_Timer();
+    EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
+    EXPECT_FALSE(sub->isVisible());
+}
+
+TEST_F(ReportWindows, ClerkPopupOfAnotherGameIsANewWindow) {
+    GameState& g = game();
+    g.ClerkCount = 1;
+    QueueTexts(g, {"书架装满了。"});
+    ClerkPopupWindow* f = OpenPopup(g);
+    ASSERT_NE(f, nullptr);
+    for (int n = 0; n < 25; ++n) f->Timer1_Timer();
+    ASSERT_FALSE(IsFormOpen(Window::ClerkPopup));
+
+    // The window shows the game it was made for: another game (a test's
+    // own, or one the program made anew) gets its own.
+    GameState other;
+    other.ClerkCount = 1;
+    QueueTexts(other, {"店长，没有书可卖了。"});
+    ClerkPopupWindow* second = OpenPopup(other);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Label1->text(), "店长，没有书可卖了。");
+    EXPECT_EQ(other.ClerkMessageCount, Value(0));
+    EXPECT_EQ(g.ClerkMessageCount, Value(0));
+    for (int n = 0; n < 25; ++n) second->Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
 }
 
 TEST_F(ReportWindows, ClerkPopupWithoutItsFaceStillSpeaks) {

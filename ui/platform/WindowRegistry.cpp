@@ -92,6 +92,12 @@ void ToTheFront(QWidget* w) {
         frame->activateWindow();
 }
 
+// The frame a window has in the area, else the window itself.
+QWidget* FrameOf(QWidget* w) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    return sub ? static_cast<QWidget*>(sub) : w;
+}
+
 // A close that the window refused (the clerk's pop-up refuses the player's)
 // leaves it shown, so it still counts as open.
 bool Closed(QWidget* w) { return w->property("qmClosed").toBool() && w->isHidden(); }
@@ -144,14 +150,27 @@ bool ShowForm(Window w, GameState& g) {
         }
         return true;
     }
+    if (e.window && Closed(e.window) && e.info.reopen) {
+        QWidget* kept = e.window;
+        if (e.info.reopen(kept, g)) {
+            kept->setProperty("qmClosed", false);
+            kept->show();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(kept->parentWidget())) sub->show();
+        } else {
+            FrameOf(kept)->deleteLater();
+            e.window = nullptr;
+        }
+    }
     if (!e.window || Closed(e.window)) {
         QWidget* made = e.info.create(g);
-        made->setAttribute(Qt::WA_DeleteOnClose);
+        // A window that can be reopened is only hidden by its closing.
+        const bool kept = static_cast<bool>(e.info.reopen);
+        if (!kept) made->setAttribute(Qt::WA_DeleteOnClose);
         made->installEventFilter(new CloseWatcher(made));
         e.window = made;
         if (g_area) {
             QMdiSubWindow* sub = g_area->addSubWindow(made, FrameInArea(made));
-            sub->setAttribute(Qt::WA_DeleteOnClose);
+            if (!kept) sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowIcon(made->windowIcon());
             sub->show();
         } else {
@@ -169,9 +188,10 @@ void CloseForm(Window w) {
         dlg->reject();
         return;
     }
-    auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : open;
+    QWidget* frame = FrameOf(open);
     frame->close();
+    auto it = Registry().find(w);
+    if (it != Registry().end() && it->info.reopen) return;  // kept for its next opening
     // Closed, the window is gone for the game at once: it is hidden, its
     // closing step has run, and a window opened next is a fresh one. It is
     // deleted only once the event loop is back, since the call that closed

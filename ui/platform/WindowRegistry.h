@@ -23,6 +23,11 @@ struct WindowInfo {
     Window window;
     bool modal;                                      // shown modally (dialogs) or as a child window
     std::function<QWidget*(GameState& g)> create;    // makes the window for the game it shows
+    // For a child window that comes and goes all through play: starts the
+    // closed window `w` afresh for the game `g`, as `create` would have
+    // made it, and says whether it could (else a new one is made). Such a
+    // window is hidden when it closes and kept for its next opening.
+    std::function<bool(QWidget* w, GameState& g)> reopen = nullptr;
 };
 void RegisterWindow(const WindowInfo& info);
 bool IsWindowBuilt(Window w);
@@ -38,7 +43,8 @@ QWidget* OpenForm(Window w);
 bool IsFormOpen(Window w);
 // Closes the window if it is open (its own closing step runs). It counts as
 // closed at once and is deleted once the event loop is back, never inside a
-// call that may still be using it.
+// call that may still be using it; a window that can be reopened is kept
+// hidden instead.
 void CloseForm(Window w);
 
 // Closes every window but the main window, the new-game dialog and the

@@ -48,6 +48,15 @@ ClerkPopupWindow::ClerkPopupWindow(GameState& g) : game_(g) {
     Form_Load();
 }
 
+bool ClerkPopupWindow::Reopen(GameState& g) {
+    if (&g != &game_) return false;
+    closingItself_ = false;
+    placed_ = false;
+    Timer1.start();
+    Form_Load();
+    return true;
+}
+
 void ClerkPopupWindow::Form_Load() {
     const ClerkPopupView v = ClerkPopupOpened(game());
     // A face that cannot be read leaves the face blank; the clerk still
@@ -73,9 +82,12 @@ void ClerkPopupWindow::CloseItself() {
 
 void ClerkPopupWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (shownOnce_) return;
-    shownOnce_ = true;
-    DisableCloseCommand();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        DisableCloseCommand();
+    }
+    if (placed_) return;
+    placed_ = true;
     PlaceNearLowerRight();
 }
 

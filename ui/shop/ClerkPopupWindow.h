@@ -16,6 +16,11 @@ class ClerkPopupWindow : public QWidget {
 public:
     explicit ClerkPopupWindow(GameState& g);
 
+    // The pop-up comes and goes every few game hours at the top speed: once
+    // closed it is kept, and opening it again for the same game starts it
+    // as a new one would start (its sentence, face, place and timer).
+    bool Reopen(GameState& g);
+
     void Form_Load();
     void Timer1_Timer();
 
@@ -41,5 +46,6 @@ private:
     void CloseItself();
     QWidget* Frame();
     bool closingItself_ = false;
-    bool shownOnce_ = false;
+    bool shownOnce_ = false;  // the close command is taken away once
+    bool placed_ = false;     // placed for this opening
 };
