@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -345,6 +346,11 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
     EXPECT_GE(t.elapsed(), 2000);
     EXPECT_EQ(g.ClerkPopupTicks, Value(0));
+    // Gone from the window list too.
+    QMenu* list = main->menu("MSwitch");
+    ASSERT_NE(list, nullptr);
+    emit list->aboutToShow();
+    for (QAction* a : list->actions()) EXPECT_NE(a->text(), "来自店员");
 
     // Closed, it opens afresh with the queued sentence, the way the first
     // one opened: near the lower right again, deaf to the close, and gone
@@ -358,6 +364,9 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_TRUE(sub->isVisible());
     EXPECT_GT(sub->x(), area->width() / 2);
     EXPECT_GT(sub->y(), area->height() / 3);
+    emit list->aboutToShow();
+    const QList<QAction*> listed = list->actions();
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const QAction* a) { return a->text() == "来自店员"; }), 1);
     sub->close();
     EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
     for (int n = 1; n < 25; ++n) f->Timer1_Timer();
