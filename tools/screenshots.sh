@@ -41,13 +41,25 @@ sleep 3
 shot 5-floor-later
 
 # Load the busy shop through 菜单(M) -> 读取游戏(L) and watch it trade.
-# The new game's first day report is up by now; it closes itself, and a
-# click on the menu while it is up would go nowhere.
+# A report of the new game may be up (the game starts at the hour of the
+# clock, so which one comes when differs); a click on the menu while it is
+# up goes nowhere. Until the load dialog ("Quillmart文件") is up, the
+# report is closed as a player would and the menu tried again.
 if [ -f build/fixtures/busy-shop.qmt ]; then
   sleep 6
-  click 26 11
-  xdotool key l
-  sleep 1.5
+  for try in 1 2 3 4 5 6; do
+    click 26 11 0.3
+    xdotool key l
+    sleep 1.5
+    xdotool search --onlyvisible --name "Quillmart文件" >/dev/null 2>&1 && break
+    for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$win" || true); do
+      xdotool windowfocus --sync "$w" 2>/dev/null || true
+      xdotool key Return
+    done
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key Escape
+    sleep 1
+  done
   shot 6-load-dialog
   xdotool type --delay 20 "$PWD/build/fixtures/busy-shop.qmt"
   xdotool key Return
