@@ -2,7 +2,8 @@
 // The behaviour every report window shares: a child of the main window,
 // carrying the game's icon, with its own 100 ms timer that redraws when the
 // window's redraw flag is 1 (at most once an interval, also when the clock's
-// ticks bring the look), and a WindowOpen entry that is 1 while it is open.
+// ticks bring the look; a window out of sight takes the flag and draws once
+// it is in sight), and a WindowOpen entry that is 1 while it is open.
 #include <QTimer>
 #include <QWidget>
 #include <optional>
