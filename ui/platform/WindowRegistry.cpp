@@ -83,19 +83,13 @@ Qt::WindowFlags FrameInArea(const QWidget* w) {
 // one too, and becomes the active one; one that is minimised stays so.
 void ToTheFront(QWidget* w) {
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
+    QWidget* frame = FrameOf(w);
     frame->show();
     frame->raise();
     if (sub && g_area)
         g_area->setActiveSubWindow(sub);
     else
         frame->activateWindow();
-}
-
-// The frame a window has in the area, else the window itself.
-QWidget* FrameOf(QWidget* w) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    return sub ? static_cast<QWidget*>(sub) : w;
 }
 
 // A close that the window refused (the clerk's pop-up refuses the player's)
@@ -105,6 +99,10 @@ bool Closed(QWidget* w) { return w->property("qmClosed").toBool() && w->isHidden
 }  // namespace
 
 QWidget* MainWidget() { return g_main; }
+QWidget* FrameOf(QWidget* w) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    return sub ? static_cast<QWidget*>(sub) : w;
+}
 QMdiArea* MainMdiArea() { return g_area; }
 void SetMainWindow(QWidget* main, QMdiArea* area) {
     g_main = main;
@@ -154,8 +152,7 @@ bool ShowForm(Window w, GameState& g) {
         QWidget* kept = e.window;
         if (e.info.reopen(kept, g)) {
             kept->setProperty("qmClosed", false);
-            kept->show();
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(kept->parentWidget())) sub->show();
+            kept->show();  // its frame comes to the front below
         } else {
             FrameOf(kept)->deleteLater();
             e.window = nullptr;
@@ -214,7 +211,7 @@ void ToggleReportWindow(Window w, GameState& g) {
         return;
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : open;
+    QWidget* frame = FrameOf(open);
     bool active = g_area && sub && g_area->activeSubWindow() == sub;
     if (active) {
         if (frame->isMinimized())

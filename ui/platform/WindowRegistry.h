@@ -16,6 +16,9 @@ struct GameState;
 QWidget* MainWidget();
 QMdiArea* MainMdiArea();
 void SetMainWindow(QWidget* main, QMdiArea* area);
+// The frame a window has in the area of child windows (whose size, place and
+// state are the window's outer ones), else the window itself.
+QWidget* FrameOf(QWidget* w);
 
 // A window the game can open. Windows that are not built yet are simply not
 // registered: opening them does nothing.

@@ -69,15 +69,10 @@ void ClerkPopupWindow::Timer1_Timer() {
     if (ClerkPopupTick(game())) CloseItself();
 }
 
-QWidget* ClerkPopupWindow::Frame() {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return sub ? static_cast<QWidget*>(sub) : this;
-}
-
 void ClerkPopupWindow::CloseItself() {
     Timer1.stop();
     closingItself_ = true;
-    Frame()->close();
+    FrameOf(this)->close();
 }
 
 void ClerkPopupWindow::showEvent(QShowEvent* e) {
@@ -108,7 +103,7 @@ void ClerkPopupWindow::PlaceNearLowerRight() {
     QWidget* main = MainWidget();
     if (!main) return;
     QPoint at(main->width() - Pixels(kFromRight), main->height() - Pixels(kFromBottom));
-    QWidget* frame = Frame();
+    QWidget* frame = FrameOf(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
         // Kept inside the area that holds it.
         if (QWidget* area = sub->parentWidget()) {

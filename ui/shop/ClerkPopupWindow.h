@@ -44,7 +44,6 @@ private:
     void DisableCloseCommand();
     void PlaceNearLowerRight();
     void CloseItself();
-    QWidget* Frame();
     bool closingItself_ = false;
     bool shownOnce_ = false;  // the close command is taken away once
     bool placed_ = false;     // placed for this opening

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 
 #include "shop/ShopInfo.h"
 #include "ui/platform/WindowRegistry.h"
@@ -81,14 +80,9 @@ void ShopInfoWindow::showEvent(QShowEvent* e) {
 
 // Sits directly below the floor view at the left edge of the main window.
 void ShopInfoWindow::Form_Load() {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
     int top = 0;
-    if (QWidget* floor = OpenForm(Window::FloorView)) {
-        auto* floorSub = qobject_cast<QMdiSubWindow*>(floor->parentWidget());
-        top = (floorSub ? static_cast<QWidget*>(floorSub) : floor)->height();
-    }
-    frame->move(0, top);
+    if (QWidget* floor = OpenForm(Window::FloorView)) top = FrameOf(floor)->height();
+    FrameOf(this)->move(0, top);
 }
 
 // Whether this window is in sight or not, the details window, which shows

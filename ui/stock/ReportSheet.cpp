@@ -1,12 +1,12 @@
 #include "ui/stock/ReportSheet.h"
 
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 
 #include "stock/StockReport.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace {
 const QColor kHeadingBlue(0, 128, 255);
@@ -68,23 +68,18 @@ QLabel* Cell(QWidget* parent, QRect r, Qt::Alignment align) {
     return l;
 }
 
-QWidget* OuterFrame(QWidget* window) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    return sub ? static_cast<QWidget*>(sub) : window;
-}
-
 OuterSize OuterTwips(QWidget* window) {
-    const QSize s = OuterFrame(window)->size();
+    const QSize s = FrameOf(window)->size();
     return {s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel};
 }
 
 void SetOuterTwips(QWidget* window, OuterSize size) {
-    OuterFrame(window)->resize(OuterWidthPixels(size.width), OuterHeightPixels(size.height));
+    FrameOf(window)->resize(OuterWidthPixels(size.width), OuterHeightPixels(size.height));
 }
 
-bool IsMinimised(QWidget* window) { return OuterFrame(window)->isMinimized(); }
+bool IsMinimised(QWidget* window) { return FrameOf(window)->isMinimized(); }
 
-void CloseWindow(QWidget* window) { OuterFrame(window)->close(); }
+void CloseWindow(QWidget* window) { FrameOf(window)->close(); }
 
 }  // namespace report_sheet
 

@@ -26,9 +26,8 @@ QLabel* HeadingCell(QWidget* parent, const QString& text, QRect cell);
 // A text cell of a list row: transparent, in the button-text colour.
 QLabel* Cell(QWidget* parent, QRect r, Qt::Alignment align);
 
-// The window (or the child-window frame around it) whose outer size the
-// size rules set.
-QWidget* OuterFrame(QWidget* window);
+// The outer size the size rules set is that of the window's frame
+// (FrameOf).
 OuterSize OuterTwips(QWidget* window);
 void SetOuterTwips(QWidget* window, OuterSize size);
 bool IsMinimised(QWidget* window);
