@@ -144,11 +144,6 @@ void FloorViewWindow::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-QWidget* FloorViewWindow::Frame() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
-    return this;
-}
-
 QSize FloorViewWindow::sizeHint() const {
     const FloorScene scene = SceneOfShopSize(game().ShopSize.i());
     return QSize(scene.width, scene.height);
@@ -194,13 +189,13 @@ void FloorViewWindow::showEvent(QShowEvent* e) {
 bool FloorViewWindow::eventFilter(QObject* o, QEvent* e) {
     // The frame maximises itself once this event is through; the view then
     // gives the maximised state back.
-    if (o == Frame() && e->type() == QEvent::WindowStateChange && Frame()->isMaximized())
+    if (o == FrameOf(this) && e->type() == QEvent::WindowStateChange && FrameOf(this)->isMaximized())
         QMetaObject::invokeMethod(this, &FloorViewWindow::TakeLargestSize, Qt::QueuedConnection);
     return QWidget::eventFilter(o, e);
 }
 
 void FloorViewWindow::TakeLargestSize() {
-    auto* sub = qobject_cast<QMdiSubWindow*>(Frame());
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub || !sub->isMaximized()) return;
     sub->showNormal();
     QMdiArea* area = sub->mdiArea();
@@ -225,7 +220,7 @@ void FloorViewWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void FloorViewWindow::Form_Resize() {
-    QWidget* frame = Frame();
+    QWidget* frame = FrameOf(this);
     if (frame->isMinimized()) return;
 
     const QSize extra = frame->size() - size();
@@ -345,7 +340,7 @@ void FloorViewWindow::Timer1_Timer() {
     // it takes something away.)
     QRegion floor = std::move(changed);
     if (floor.boundingRect().intersects(Command1->geometry())) floor -= QRegion(Command1->geometry());
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(Frame()); sub && sub->mdiArea()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
         const QWidget* area = sub->mdiArea()->viewport();
         const QRect seen(Graphic->mapFrom(area, QPoint(0, 0)), area->size());
         if (!seen.contains(floor.boundingRect())) floor &= seen;
@@ -436,7 +431,7 @@ void FloorViewWindow::PresentIcon(bool withFloor) {
     if (titleIcon_)
         titleIcon_->Show(Image1[shownIcon_], !withFloor);
     else
-        Frame()->setWindowIcon(QIcon(Image1[shownIcon_]));
+        FrameOf(this)->setWindowIcon(QIcon(Image1[shownIcon_]));
 }
 
 void FloorViewWindow::LoadShopGraphics() {

@@ -92,9 +92,6 @@ protected:
 private:
     friend class FloorGraphic;
     GameState& game_;
-    // The MDI sub-window that frames this view, or the view itself when it
-    // stands alone.
-    QWidget* Frame();
     // Maximised all the same (its frame offers no button for it, but the
     // area can still do it), the view would leave the area beside the scene
     // empty: it takes the largest size its shop size allows (as far as the
