@@ -8,6 +8,7 @@
 #include "state/Ledger.h"
 #include "state/SpritePool.h"
 #include "state/Counters.h"
+#include "state/CounterService.h"
 
 namespace {
 
@@ -86,7 +87,9 @@ void BuyRegister(GameState& g, int place, int modelRow) {
     g.RegisterSlot.TypeIndex[i] = modelRow;
     AddMoney(g, -g.RegisterType.Price[modelRow].asInt(), Facilities, 0);
 
+    const int oldTime = g.RegisterSlot.ServiceTime[i].i();
     g.RegisterSlot.ServiceTime[i] = effect.serviceTime;
+    KeepCounterSale(g, place, oldTime);
     const RegisterFrame& f = kRegisterFrames[modelRow][i];
     const int sprite = SpawnSprite(g, f.x, f.y, f.srcX, f.srcY, f.width, f.height, f.depthOffset);
     // A full pool leaves the place without a picture rather than pointing
@@ -112,7 +115,9 @@ bool RemoveRegister(GameState& g, int place) {
     g.RegisterSlot.Kind[place] = 0;
     if (standing && !g.RegisterSlot.Sprite[i].isEmpty()) RemoveSprite(g, g.RegisterSlot.Sprite[i].i());
     g.ServedCount[i] = 0;
+    const int oldTime = g.RegisterSlot.ServiceTime[i].i();
     g.RegisterSlot.ServiceTime[i] = kEmptyRegisterServiceTime;
+    KeepCounterSale(g, place, oldTime);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "state/HourLength.h"
 #include "state/EquipmentCatalogue.h"
 #include "state/Counters.h"
+#include "state/CounterService.h"
 #include "state/TableRows.h"
 
 using namespace CustomerState;
@@ -31,11 +32,6 @@ constexpr RegisterQueue kQueues[] = {
      {{54, 70}, {55, 71}, {56, 70}, {57, 71}, {56, 72}, {55, 73}, {56, 74}, {57, 73}, {58, 72}}},
 };
 
-// The service ticks at the counter, after the register's own service time t:
-// the sale at 4 + t, the standing frame again at 7 + t, leaving at 10 + t.
-constexpr int kSaleTick = 4;
-constexpr int kStandAgainTick = 7;
-constexpr int kLeaveTick = 10;
 constexpr int kClerkAtRegister = 2;
 constexpr int kFigureColumnWidth = 112;
 constexpr int kPayingColumn = 64;
@@ -64,15 +60,6 @@ bool SellsSomething(const GameState& g, int place) {
     const int kind = g.ServiceSlot.Kind[place].i();
     return kind != static_cast<int>(ServiceFacilityKind::Vacant) &&
            kind != static_cast<int>(ServiceFacilityKind::ManagerStatue);
-}
-
-// What a customer at the counter has still to pay for: a service-counter
-// customer's purchase, or the copies a shopper reserved on its way in. The
-// payment ends both (a checkout with empty shelves gives the copies back).
-bool StillOwes(const GameState& g, int slot) {
-    const auto& P = g.Person;
-    return P.ServiceCustomer[slot].asInt() == 1 || P.MagazineCopies[slot].asInt() != 0 ||
-           P.BookCopies[slot].asInt() != 0;
 }
 
 void Pay(GameState& g, int slot, const RegisterQueue& q) {
@@ -171,9 +158,11 @@ void StepRegisterQueue(GameState& g, int slot) {
     // A register bought or removed while the customer is served moves the
     // sale tick. One moved below the ticks already counted is not passed
     // over: a customer who still owes pays on the next tick instead, as a
-    // facility use ends past its last tick. (With the small workstation, t is
-    // -1 and the sale falls on service tick 3.)
-    if (n == kSaleTick + t || (n > kSaleTick + t && StillOwes(g, slot))) Pay(g, slot, q);
+    // facility use ends past its last tick. One moved above the count of a
+    // customer who has paid is never met (KeepCounterSale moves its count
+    // on with the change). (With the small workstation, t is -1 and the sale
+    // falls on service tick 3.)
+    if (n == kSaleTick + t || (n > kSaleTick + t && OwesAtCounter(g, slot))) Pay(g, slot, q);
     if (n == kStandAgainTick + t) ShowFrame(g, slot, q, 0);
     if (n >= kLeaveTick + t) LeaveCounter(g, slot, q);
 }

@@ -381,45 +381,70 @@ TEST(Queue, ThreeCustomersAtRegister2) {
     EXPECT_EQ(g->Ledger.Income[0][0].whole(), 3 * g->Book.Price[kBook].asInt());
 }
 
-// A register bought while the customer at its counter is served moves the
-// sale tick. A sale still ahead falls on the new tick; one moved below the
-// ticks already counted is taken on the next tick, and only once. The small
-// workstation's -1 puts the sale on service tick 3 and the leaving on 9.
-TEST(Queue, ARegisterBoughtMidServiceSellsOnce) {
+// A register bought or removed while the customer at its counter is served
+// moves the sale tick. A sale still ahead falls on the new tick; one moved
+// below the ticks already counted is taken on the next tick, and only once;
+// one moved ahead of a customer who has paid is not met again, and the
+// customer leaves when it would have. The small workstation's -1 puts the
+// sale on service tick 3 and the leaving on 9.
+TEST(Queue, ARegisterChangedMidServiceSellsOnce) {
+    constexpr int kRemoved = -1;
     struct Case {
-        int boughtAt;  // the service tick the purchase follows, at an empty place (10 extra ticks)
-        int model;     // 3: 2 extra ticks; 5: the small workstation, -1
+        const char* what;
+        int firstModel;      // the register standing when service starts; kRemoved: none (10 extra ticks)
+        int changedAt;       // the service tick the change follows
+        int newModel;        // 3: 2 extra ticks; 5: the small workstation, -1; kRemoved: the register goes
+        bool serviceCustomer;
         int paysAt, leavesAt;
     };
     const Case cases[] = {
-        {2, 5, 3, 9},     // before the new sale tick: the sale falls on it
-        {5, 5, 6, 9},     // past it: paid on the next tick
-        {12, 3, 13, 13},  // past its sale and its last tick: paid and gone on the next
-        {15, 3, 14, 16},  // paid on the empty place's tick 14, and not again
+        {"bought before the new sale tick", kRemoved, 2, 5, false, 3, 9},
+        {"bought past the new sale tick", kRemoved, 5, 5, false, 6, 9},
+        {"bought past the sale and the last tick", kRemoved, 12, 3, false, 13, 13},
+        {"bought after the sale", kRemoved, 15, 3, false, 14, 16},
+        {"removed before the sale", 3, 3, kRemoved, false, 14, 20},
+        {"removed after the sale", 3, 8, kRemoved, false, 6, 12},
+        {"removed on the sale's tick", 3, 6, kRemoved, false, 6, 12},
+        {"removed after a service-counter sale", 3, 8, kRemoved, true, 6, 12},
+        {"removed after the sale, a quicker one bought", 3, 8, 5, false, 6, 9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.boughtAt);
+        SCOPED_TRACE(c.what);
         HeadlessPlatform ui;
         ScopedPlatform scoped(ui);
         auto g = NewShop();
         StockBook(*g, 10, 2);
         g->RegisterSlot.Kind[2] = 0;  // registers are sold for an empty place only
+        if (c.firstModel != kRemoved) BuyRegister(*g, 2, c.firstModel);
         ShopperToPayAt(*g, kShopper, 54, 70, kBook);  // on register 2's counter cell
-        g->Book.HeldCopies[kBook] = 1;
-        g->CopiesHeld = 1;
+        if (c.serviceCustomer) {
+            g->Person.BookCopies[kShopper] = 0;
+            g->Person.ServiceCustomer[kShopper] = 1;
+        } else {
+            g->Book.HeldCopies[kBook] = 1;
+            g->CopiesHeld = 1;
+        }
 
         // The clerk is there from the first tick, so tick t is service tick t.
-        int paidAt = -1, leftAt = -1;
+        int payments = 0, paidAt = -1, leftAt = -1;
         for (int t = 1; t <= 30 && leftAt < 0; ++t) {
+            const std::int64_t served = g->ServedCount[1].asInt();
             Tick(*g, {kShopper});
-            if (paidAt < 0 && g->Person.BookCopies[kShopper].asInt() == 0) paidAt = t;
+            if (g->ServedCount[1].asInt() > served && ++payments == 1) paidAt = t;
             if (g->Person.State[kShopper].asInt() != 16) leftAt = t;
-            if (t == c.boughtAt) BuyRegister(*g, 2, c.model);
+            if (t == c.changedAt) {
+                if (c.newModel == kRemoved || c.firstModel != kRemoved) {
+                    ASSERT_TRUE(RemoveRegister(*g, 2));
+                }
+                if (c.newModel != kRemoved) BuyRegister(*g, 2, c.newModel);
+            }
         }
+        EXPECT_EQ(payments, 1);
         EXPECT_EQ(paidAt, c.paysAt);
         EXPECT_EQ(leftAt, c.leavesAt);
-        EXPECT_EQ(g->ServedCount[1], Value(1));
-        EXPECT_EQ(g->Book.Stock[kBook], Value(9));
+        if (!c.serviceCustomer) {
+            EXPECT_EQ(g->Book.Stock[kBook], Value(9));
+        }
     }
 }
 
