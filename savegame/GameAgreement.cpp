@@ -33,12 +33,7 @@ constexpr int kPersonRows = PersonSlot::LastCustomer + 1;  // the new game's 26 
 
 std::string Num(int64_t n) { return std::to_string(n); }
 
-// Rows of a counted table that exist, whatever the counter says.
-template <class Col>
-int RowsOf(const Value& count, const Col& col) {
-    return RowsInUse(count, col);
-}
-int People(const GameState& g) { return RowsOf(g.PersonCount, g.Person.State); }
+int People(const GameState& g) { return RowsInUse(g.PersonCount, g.Person.State); }
 
 int StateOf(const GameState& g, int slot) { return g.Person.State[slot].i(); }
 
@@ -218,8 +213,8 @@ string SpriteOwners(const GameState& g) {
         own(g.Door.LeafSprites[3], "the side door", true);
         own(g.DoorCoverSprite2, "the side door's cover", true);
     }
-    for (int k = 0; k < RowsOf(g.SceneryCount, g.SceneryList); ++k) own(g.SceneryList[k], "the scenery", true);
-    for (int k = 0; k < RowsOf(g.LitterCount, g.LitterList); ++k) own(g.LitterList[k], "the litter", true);
+    for (int k = 0; k < RowsInUse(g.SceneryCount, g.SceneryList); ++k) own(g.SceneryList[k], "the scenery", true);
+    for (int k = 0; k < RowsInUse(g.LitterCount, g.LitterList); ++k) own(g.LitterList[k], "the litter", true);
     if (!d.empty()) return d;
     std::sort(owned.begin(), owned.end());
     const auto twice = std::adjacent_find(owned.begin(), owned.end());
@@ -300,7 +295,7 @@ string RegistersAttended(const GameState& g) {
 
 string Staff(const GameState& g) {
     std::vector<int64_t> employed;
-    for (int a = 0; a < RowsOf(g.ApplicantCount, g.Applicant.Employed); ++a)
+    for (int a = 0; a < RowsInUse(g.ApplicantCount, g.Applicant.Employed); ++a)
         if (g.Applicant.Employed[a].asInt() == 1) employed.push_back(a);
     const auto n = static_cast<int64_t>(employed.size());
     string d = Tally("ClerkCount", g.ClerkCount.asInt(), n);
@@ -383,8 +378,8 @@ string QueuedPlaces(const GameState& g) {
 
 string CopiesHeld(const GameState& g) {
     const auto& P = g.Person;
-    const int magazines = RowsOf(g.MagazineCount, g.Magazine.HeldCopies);
-    const int books = RowsOf(g.BookCount, g.Book.HeldCopies);
+    const int magazines = RowsInUse(g.MagazineCount, g.Magazine.HeldCopies);
+    const int books = RowsInUse(g.BookCount, g.Book.HeldCopies);
     std::vector<int64_t> heldMagazines(static_cast<std::size_t>(magazines)), heldBooks(static_cast<std::size_t>(books));
     int64_t held = 0;
     for (int p = 0; p < People(g); ++p) {
@@ -412,8 +407,8 @@ string CopiesHeld(const GameState& g) {
 
 string CopiesOnShelves(const GameState& g) {
     int64_t stock = 0;
-    for (int m = 0; m < RowsOf(g.MagazineCount, g.Magazine.Stock); ++m) stock += g.Magazine.Stock[m].asInt();
-    for (int b = 0; b < RowsOf(g.BookCount, g.Book.Stock); ++b) stock += g.Book.Stock[b].asInt();
+    for (int m = 0; m < RowsInUse(g.MagazineCount, g.Magazine.Stock); ++m) stock += g.Magazine.Stock[m].asInt();
+    for (int b = 0; b < RowsInUse(g.BookCount, g.Book.Stock); ++b) stock += g.Book.Stock[b].asInt();
     string d = Tally("CopiesOnShelves", g.CopiesOnShelves.asInt(), stock);
     if (d.empty() && g.CopiesOnShelves.asInt() > g.ShelfCapacity.asInt())
         d = "CopiesOnShelves " + g.CopiesOnShelves.asText() + " is more than the shelves hold (" +

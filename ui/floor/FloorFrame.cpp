@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "state/TableRows.h"
 #include "ui/platform/ProgramDir.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/PlainPicture.h"
@@ -140,7 +141,7 @@ std::vector<std::int64_t> FloorInputsKey(const GameState& g, const FloorViewport
                                   bitmap.cacheKey(),   sheets.mask.cacheKey(), sheets.colour.cacheKey(),
                                   g.QuakeShake.asInt(), g.DrawListCount.asInt()};
     const auto& s = g.Sprite;
-    const int count = std::clamp(g.DrawListCount.i(), 0, static_cast<int>(g.DrawList.size()));
+    const int count = RowsInUse(g.DrawListCount, g.DrawList);
     for (int k = 0; k < count; ++k) {
         const std::int64_t slot = g.DrawList[k].asInt();
         key.push_back(slot);
