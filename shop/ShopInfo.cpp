@@ -11,6 +11,17 @@ constexpr const char* kShopSizeNames[3] = {"小", "中", "大"};
 
 GaugeView Gauge(const Value& v) { return GaugeView{GaugeText(v), v}; }
 
+// The date and the hour, as both windows show them.
+template <class Texts>
+void FillDateTexts(Texts& t, const GameState& g) {
+    const ShownDate today = TodayShown(g);
+    t.year = std::to_string(today.year);
+    t.month = std::to_string(today.month);
+    t.day = std::to_string(today.day);
+    t.weekday = WeekdayName(today.weekday);
+    t.hour = HourText(g.Hour);
+}
+
 }  // namespace
 
 std::string HourText(const Value& hour) {
@@ -47,12 +58,7 @@ ShopInfoTexts ShopInfoView(const GameState& g) {
     t.copiesSold = FormatMoney(g.CopiesSold) + "册";
     t.shelfCapacity = FormatMoney(g.ShelfCapacity) + "册";
     t.copiesOnShelves = FormatMoney(g.CopiesOnShelves) + "册";
-    const ShownDate today = TodayShown(g);
-    t.year = std::to_string(today.year);
-    t.month = std::to_string(today.month);
-    t.day = std::to_string(today.day);
-    t.weekday = WeekdayName(today.weekday);
-    t.hour = HourText(g.Hour);
+    FillDateTexts(t, g);
     t.customers = FormatMoney(g.TotalCustomers) + "人";
     t.shopName = g.ShopName.asText();
     t.dirtiness = Gauge(g.Dirtiness);
@@ -63,12 +69,7 @@ ShopInfoTexts ShopInfoView(const GameState& g) {
 
 ShopDetailsTexts ShopDetailsView(const GameState& g) {
     ShopDetailsTexts t;
-    const ShownDate today = TodayShown(g);
-    t.year = std::to_string(today.year);
-    t.month = std::to_string(today.month);
-    t.day = std::to_string(today.day);
-    t.weekday = WeekdayName(today.weekday);
-    t.hour = HourText(g.Hour);
+    FillDateTexts(t, g);
     t.shopSize = ShopSizeText(g.ShopSize);
     t.funds = FormatMoney(g.Funds) + "円";
     t.shopName = g.ShopName.asText();
