@@ -17,9 +17,6 @@ namespace {
 constexpr int kClerkRows = 2;
 constexpr int kHiredEnergy = 50;
 constexpr const char* kClerkTasteText = "店铺的店员";
-// A clerk row with nobody to fill it waits above the scene, where the
-// floor view draws nothing and no click reaches it.
-constexpr int kParkedFigureY = -64;
 
 // The applicant rows in use, kept within the table's bounds whatever a
 // saved game says.
@@ -67,7 +64,7 @@ void ClearUnfilledClerkRows(GameState& g) {
         g.Person.HeadingSet[row] = 0;
         g.Person.StateTicks[row] = 0;
         g.Person.Heading[row] = 0;
-        if (const int s = SpriteOfPersonRow(g, row); s >= 0) g.Sprite.Y[s] = kParkedFigureY;
+        if (const int s = SpriteOfPersonRow(g, row); s >= 0) g.Sprite.Y[s] = kParkedPersonY;
 
         if (inside) {
             if (g.ClerksInside.asInt() > 0) AddTo(g.ClerksInside, -1);

@@ -35,8 +35,6 @@ constexpr RegisterPost kPosts[2] = {
 
 // Where clerk 0 stands when clerk 1 sets off behind it.
 constexpr Cell kSecondClerkStart = {54, 14};
-// An absent clerk waits above the scene, where no click reaches it.
-constexpr int kParkedY = -64;
 constexpr int kFigureColumnWidth = 112;
 
 // On its target cell, as the mover counts cells.
@@ -132,7 +130,7 @@ void GoHome(GameState& g, int slot) {
     // The outside cell still lies on the floor, so park the figure out of
     // sight rather than leave it standing where a click would find it.
     const int s = PersonSpriteSlot(g, slot);
-    if (s >= 0) g.Sprite.Y[s] = kParkedY;
+    if (s >= 0) g.Sprite.Y[s] = kParkedPersonY;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "state/GameState.h"
+#include "state/PersonSlots.h"
 #include "state/SpritePool.h"
 
 // A cell of the floor grid.
@@ -148,8 +149,6 @@ inline bool StandsOnTarget(const GameState& g, int slot) {
 // sight at y -64: the edge rule would only write back what is there and no
 // door cell is near, so the tick only ages the slot and runs its state
 // machine (with every draw that makes).
-// Where an absent person's sprite waits, above the scene and out of sight.
-inline constexpr int kParkedPersonY = -64;
 
 // `sp` is the person's sprite slot (PersonSpriteSlot).
 inline bool ParkedAndAbsent(const GameState& g, int slot, int sp) {

@@ -18,6 +18,11 @@ inline constexpr int LastCustomer = 25;
 
 enum class PersonSlotRole { Clerk, Robber, SpareClerk, Cleaner, Customer };
 
+// Where the sprite of a person who is not on the floor waits: above the
+// scene, where the floor view draws nothing and no click reaches it (an
+// absent customer or clerk, a clerk row with nobody hired for it).
+inline constexpr int kParkedPersonY = -64;
+
 constexpr PersonSlotRole RoleOfSlot(int slot) {
     if (slot == PersonSlot::Clerk1 || slot == PersonSlot::Clerk2) return PersonSlotRole::Clerk;
     if (slot == PersonSlot::Robber) return PersonSlotRole::Robber;
