@@ -5,24 +5,19 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "commands/SaveAndLoad.h"
 #include "platform/Platform.h"
 #include "ui/kit/SteadyScrollBar.h"
 #include "ui/main/StatusLine.h"
-#include "ui/platform/ProgramDir.h"
 #include "ui/platform/WindowRegistry.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/QtPlatform.h"
 #include "sim/MainTick.h"
 #include "state/MainCaption.h"
-#include "state/Ledger.h"
-#include "savegame/LoadSave.h"
 #include "state/NewGame.h"
 #include "commands/CommandGates.h"
 #include "commands/GameSpeed.h"
