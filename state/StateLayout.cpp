@@ -10,6 +10,7 @@
 
 #include "state/Calendar.h"
 #include "state/Counters.h"
+#include "state/EquipmentCatalogue.h"
 
 namespace {
 
@@ -247,9 +248,14 @@ constexpr long long kLastApplicant = 128;
 constexpr long long kLastShop = 64;
 constexpr long long kMostOrdered = 999;  // copies per title an order dialog allows
 // A delivery that meets full shelves leaves the title's standing order at its
-// stock, which may fill all the room there is: the largest shelf (150 copies)
-// on every floor place of the largest shop.
-constexpr long long kMostShelfRoom = kLastPlace * 150;
+// stock, which may fill all the room there is: the largest shelf of the
+// catalogue on every floor place of the largest shop.
+constexpr long long LargestShelf() {
+    long long most = 0;
+    for (const FixtureRow& f : kBuiltInFixtures) most = std::max<long long>(most, f.capacity);
+    return most;
+}
+constexpr long long kMostShelfRoom = kLastPlace * LargestShelf();
 constexpr long long kLastYear = kLastGameYear;  // the calendar stays in it
 
 constexpr FieldRule Whole(long long lo, long long hi) { return {FieldKind::Whole, lo, hi}; }
