@@ -380,7 +380,7 @@ public:
     // An element of a column of plain numbers, which holds `v` exactly.
     void stage(const ColumnDef& c, int index, Value v) { numbers_.push_back({&c, index, std::move(v)}); }
     // Swaps every staged value with its cell (twice puts the cells back).
-    void swapIn() {
+    void swapIn() noexcept {
         for (auto& [cell, v] : cells_) std::swap(*cell, v);
         for (auto& [cell, m] : ledger_) std::swap(*cell, m);
         for (auto& [cell, v] : ints_) std::swap(*cell, v);
@@ -390,6 +390,23 @@ public:
             n.v = std::move(old);
         }
     }
+
+    // The file's values put in place for as long as it stands: leaving its
+    // scope swaps the game's own back, whatever way it is left (a refusal, a
+    // read-back, an exception from the checks), unless the read is kept.
+    class InPlace {
+    public:
+        explicit InPlace(StagedRead& s) noexcept : s_(&s) { s_->swapIn(); }
+        InPlace(const InPlace&) = delete;
+        InPlace& operator=(const InPlace&) = delete;
+        ~InPlace() {
+            if (s_) s_->swapIn();
+        }
+        void keep() noexcept { s_ = nullptr; }
+
+    private:
+        StagedRead* s_;
+    };
 
 private:
     struct Number {
@@ -614,10 +631,11 @@ bool ReadInto(std::string_view gbk, GameState& g, std::string* why, Afterwards a
         }
     }
     if (!in.atEnd()) return Fail(why, "text follows the last line of the game");
-    staged.swapIn();
+    // Refused as a whole, only read back, or cut short by an exception: every
+    // cell back as it was.
+    StagedRead::InPlace inPlace(staged);
     const bool taken = CheckTheWhole(g, why);
-    // Refused as a whole, or only read back: every cell back as it was.
-    if (!taken || afterwards == Afterwards::PutBack) staged.swapIn();
+    if (taken && afterwards == Afterwards::Keep) inPlace.keep();
     return taken;
 }
 
