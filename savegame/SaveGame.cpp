@@ -874,19 +874,35 @@ Replaced ReplaceWith(int dir, const std::string& target, const std::string& byte
     return ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS ? Replaced::Yes : Replaced::No;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+// Whether the player may write the file a save replaces, as opening it for
+// writing would find (the real user's permissions, a read-only file
+// system): the rename needs only the folder's permission, and would ignore
+// the protection a player put on a save they keep. A file not there yet
+// asks nothing of it, nor does any other trouble (the save meets that
+// itself).
+bool MayReplace(int dir, const std::string& name) {
+    if (::faccessat(dir, name.c_str(), W_OK, 0) == 0) return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* why) {
     const std::string target = SaveTarget(path);
-    if (target.empty()) return false;
+    if (target.empty()) return Fail(why, "the links from " + path + " go round in a loop");
+    const std::string couldNot = "the file could not be written in place of " + path;
     // The folder stays open for the whole save: its entries are read, the
     // file is made, named and renamed in it, and it is flushed. One that
     // cannot be opened could never be flushed: nothing is written there.
     const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return false;
+    if (dir < 0) return Fail(why, couldNot);
+    if (!MayReplace(dir, FileNameOf(target))) {
+        ::close(dir);
+        return Fail(why, target + " may not be written");
+    }
     RemoveStaleTemporaries(dir, target);
     Replaced r = ReplaceWith(dir, target, bytes, true);
     if (r == Replaced::TryNamed) r = ReplaceWith(dir, target, bytes, false);
     ::close(dir);
-    return r == Replaced::Yes;
+    return r == Replaced::Yes || Fail(why, couldNot);
 }
 
 }  // namespace
@@ -904,8 +920,7 @@ bool WriteGameFile(GameState& g, const std::string& path, std::string* why) {
         std::fprintf(stderr, "quillmart: the save was not written, its file would not load back: %s\n", refused.c_str());
         return Fail(why, "its file would not load back: " + refused);
     }
-    if (!ReplaceFile(path, bytes)) return Fail(why, "the file could not be written in place of " + path);
-    return true;
+    return ReplaceFile(path, bytes, why);
 }
 
 bool CheckSavedBytes(std::string_view bytes, std::string* why) {

@@ -43,6 +43,9 @@ bool CheckSavedBytes(std::string_view bytes, std::string* why = nullptr);
 // the game comes out exactly as it went in, and no second game is made. A
 // path that is a symbolic link writes the file the link points to and
 // keeps the link; a loop of links is refused.
+// A file there that the player may not write (its permissions, a read-only
+// file system) is refused before anything is written, as a direct write to
+// it would be, though the folder would let a rename replace it.
 // The temporary file is named in a short form of its own beside the target
 // (any name the file system takes can be saved to), and one that an earlier
 // save of the same target left behind, killed before its rename, is removed.

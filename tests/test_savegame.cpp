@@ -8,8 +8,12 @@
 #include <memory>
 #include <set>
 #include <vector>
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "commands/SaveAndLoad.h"
@@ -27,14 +31,35 @@
 namespace fs = std::filesystem;
 
 namespace {
-}  // namespace
-namespace {
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 void WriteAll(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+// Runs `body` in a child process and returns its wait status: what a test
+// takes away from the process (its user, system calls) it takes away there,
+// and the child answers through its exit status.
+int InChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int answer = 125;
+        try {
+            answer = body();
+        } catch (...) {
+        }
+        ::_exit(answer);
+    }
+    int status = -1;
+    if (pid > 0)
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    return status;
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 class SaveGameTest : public ::testing::Test {
 protected:
@@ -541,6 +566,60 @@ TEST_F(SaveGameTest, TheReadBackLeavesTheGameAsItWas) {
     EXPECT_TRUE(g->Bookshop.FacilityScore[0].isReal());
     EXPECT_EQ(Saved(), refusedBytes);
     EXPECT_EQ(ReadAll(dir / "Game.qmt"), before);
+}
+
+// A saved game the player may not write is kept, though the folder would
+// let a rename replace it: the save is refused with the write-error box, as
+// a direct write would be, straight or through a link, and the file stays
+// as it was; a new file in the same folder saves. Root may write anything:
+// where the tests run as root, the saves run as the unprivileged user.
+TEST_F(SaveGameTest, AReadOnlySaveIsKept) {
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannotDrop = 100;
+    const fs::path kept = dir / "Kept.qmt";
+    WriteAll(kept, "old game");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(kept, readOnly);
+    fs::create_symlink("Kept.qmt", dir / "Link.qmt");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // The player's own folder and file.
+        ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(kept.c_str(), kNobody, kNobody), 0);
+    }
+    const struct {
+        const char* name;
+        SaveResult result;
+    } cases[] = {
+        {"Kept.qmt", SaveResult::Failed},
+        {"Link.qmt", SaveResult::Failed},
+        {"New.qmt", SaveResult::Saved},
+    };
+    const int status = InChild([&] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return kCannotDrop;
+        if (::access(dir.c_str(), W_OK | X_OK) != 0) return kCannotDrop;
+        int k = 0;
+        for (const auto& c : cases) {
+            ++k;
+            ui.shown.clear();
+            ui.answers = {MsgAnswer::Yes};
+            if (SaveGameTo(*g, (dir / c.name).string()) != c.result) return k;
+            const bool writeError = !ui.shown.empty() && ui.shown.back().text == kWriteErrorText;
+            if (writeError != (c.result == SaveResult::Failed)) return 10 + k;
+        }
+        std::string why;
+        return !WriteGameFile(*g, kept.string(), &why) && why.find("may not be written") != std::string::npos ? 0 : 20;
+    });
+    if (ExitCode(status) == kCannotDrop)
+        GTEST_SKIP() << "cannot save as user " << kNobody << " here (no such user, or the folder out of its reach)";
+    EXPECT_EQ(ExitCode(status), 0) << "1..3: a save's answer, 11..13: its box, 20: the reason (" << status << ")";
+    EXPECT_TRUE(ReadAll(kept) == "old game") << "the kept file was replaced";
+    EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, readOnly);
+    EXPECT_EQ(ReadAll(dir / "New.qmt"), Saved());
+    std::set<std::string> files;
+    for (auto& e : fs::directory_iterator(dir)) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Kept.qmt", "Link.qmt", "New.qmt"}));
 }
 
 TEST_F(SaveGameTest, UnwritableFolderReportsTheFailure) {
