@@ -740,8 +740,10 @@ mode_t NewFileMode() {
 // the target's, so any name the file system takes leaves room for it, and
 // it says whose it is: ".qm-save-", a hash of the target's file name in 16
 // hex digits, "-" and 8 random letters or digits. A save killed between
-// naming its file and the rename leaves a whole copy under that name; the
-// next save of the same target finds it by the hash and removes it.
+// naming its file and the rename leaves a copy under that name (a whole
+// one, or an empty one where the file is named from the start and the save
+// died before its first byte); the next save of the same target finds it
+// by the hash and removes it.
 constexpr std::string_view kTempPrefix = ".qm-save-";
 constexpr std::string_view kTempChars = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kTempRandomChars = 8;
@@ -791,13 +793,15 @@ bool IsTempNameOf(std::string_view name, std::string_view stem) {
            name.substr(stem.size()).find_first_not_of(kTempChars) == std::string_view::npos;
 }
 
-// Removes the copies that earlier saves of `target` left under their
-// temporary names in its folder `dir`. Only a file of ours goes: a regular
-// file of this user, under a temporary name of this target, with bytes in
-// it, and not being written: a save holds a lock on its temporary file from
-// before its first byte until the rename (a save under way in another
-// process keeps its file). Where the file system has no locks, nothing is
-// removed.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes what earlier saves of `target` left under their temporary names
+// in its folder `dir`: a whole copy, or an empty file where a save was
+// killed before its first byte. Only a file of ours goes: a regular file of
+// this user, under a temporary name of this target, and not being written:
+// a save holds a lock on its temporary file, under that name, from before
+// its first byte until the rename (a save under way in another process
+// keeps its file). Where the file system has no locks, nothing is removed.
 void RemoveStaleTemporaries(int dir, const std::string& target) {
     const std::string stem = TemporaryNamePrefix(target);
     std::vector<std::string> names;
@@ -812,12 +816,24 @@ void RemoveStaleTemporaries(int dir, const std::string& target) {
         const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held{}, named{};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() && held.st_size > 0 &&
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            SameFile(named, held))
             ::unlinkat(dir, name.c_str(), 0);
         ::close(fd);
     }
+}
+
+// Locks a named temporary file just made, before its first byte. Until
+// then it is empty and free, and the clean-up of another save may take it:
+// the file is ours only once it is locked and still under its name. False
+// when the clean-up got there first (try another name); where the file
+// system has no locks the file is taken unlocked, as nothing is removed there.
+bool LockUnderItsName(int dir, const std::string& name, int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    struct stat held{}, named{};
+    return ::fstat(fd, &held) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(named, held);
 }
 
 enum class Replaced { Yes, No, TryNamed };
@@ -836,16 +852,20 @@ Replaced ReplaceWith(int dir, const std::string& target, const std::string& byte
     if (unnamed) {
         fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0) return Replaced::TryNamed;
+        // Nobody else can reach it before it is named.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
     } else {
         for (int tries = 0; tries < 10 && fd < 0; ++tries) {
             tmp = TempName(target);
             fd = ::openat(dir, tmp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST) break;
+            if (fd >= 0 && !LockUnderItsName(dir, tmp, fd)) {
+                ::close(fd);  // the clean-up that holds it removes it
+                fd = -1;
+            }
         }
         if (fd < 0) return Replaced::No;
     }
-    // Still empty, so no clean-up takes it before the lock.
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
 
     // The saved game keeps the permissions of the file it replaces.
     struct stat old{};

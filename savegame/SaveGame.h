@@ -48,7 +48,8 @@ bool CheckSavedBytes(std::string_view bytes, std::string* why = nullptr);
 // it would be, though the folder would let a rename replace it.
 // The temporary file is named in a short form of its own beside the target
 // (any name the file system takes can be saved to), and one that an earlier
-// save of the same target left behind, killed before its rename, is removed.
+// save of the same target left behind, killed before its rename (whole, or
+// empty when killed before its first byte), is removed.
 bool WriteGameFile(GameState& g, const std::string& path, std::string* why = nullptr);
 
 // What the name of every temporary file of a save of `target` starts with

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,11 +14,14 @@
 #include <memory>
 #include <set>
 #include <vector>
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +69,48 @@ int InChild(const std::function<int()>& body) {
 }
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// The exit status of a process stopped at its first write.
+constexpr int kStoppedAtTheFirstWrite = 77;
+
+// From here on this process is refused unnamed temporary files, as on a file
+// system without them, and, with `stopAtTheFirstWrite`, ends at its first
+// write with kStoppedAtTheFirstWrite, as a program killed at that moment.
+// False where the system cannot filter its calls.
+bool WithoutUnnamedFiles(bool stopAtTheFirstWrite) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+    constexpr std::uint32_t kArch = 0;  // a system whose calls this filter does not know
+#endif
+    if (kArch == 0) return false;
+    struct sigaction stop{};
+    stop.sa_handler = [](int) { ::_exit(kStoppedAtTheFirstWrite); };
+    if (::sigaction(SIGSYS, &stop, nullptr) != 0) return false;
+    // O_TMPFILE carries O_DIRECTORY with it: only its own bit tells it apart
+    // from opening a folder.
+    constexpr std::uint32_t kUnnamedBit = O_TMPFILE & ~O_DIRECTORY;
+    constexpr std::uint32_t kFlagsLow =
+        offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t) + (std::endian::native == std::endian::big ? 4 : 0);
+    const std::uint32_t onWrite = stopAtTheFirstWrite ? SECCOMP_RET_TRAP : SECCOMP_RET_ALLOW;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, onWrite),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsLow),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamedBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 class SaveGameTest : public ::testing::Test {
 protected:
@@ -476,9 +527,10 @@ TEST_F(SaveGameTest, AFailedRenameLeavesNothingBehind) {
 }
 
 // A save killed between naming its temporary file and the rename leaves a
-// whole copy beside the target: the next save of that target removes it,
-// and keeps every file that only looks like one (another target's, a name
-// of another length, a link, an empty file, one a save under way holds).
+// copy beside the target, whole or empty: the next save of that target
+// removes it, and keeps every file that only looks like one (another
+// target's, a name of another length, a link, one a save under way holds,
+// empty or not).
 TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     const std::string target = (dir / "Game.qmt").string();
     const std::string ours = TemporaryNamePrefix(target);
@@ -486,7 +538,7 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     ASSERT_NE(ours, others);
     ASSERT_EQ(ours, TemporaryNamePrefix("/elsewhere/Game.qmt"));  // the folder is not part of it
     const std::string saved = Saved();
-    enum Kind { File, Empty, Link, Folder, Held };
+    enum Kind { File, Empty, Link, Folder, Held, HeldEmpty };
     const struct {
         std::string name;
         Kind kind;
@@ -498,10 +550,11 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
         {ours + "a1b2c3d", File, false},
         {ours + "a1b2c3d4.qmt", File, false},
         {ours + "A1B2C3D4", File, false},
-        {ours + "e5f6g7h8", Empty, false},
+        {ours + "e5f6g7h8", Empty, true},
         {ours + "i9j0k1l2", Link, false},
         {ours + "m3n4o5p6", Folder, false},
         {ours + "q7r8s9t0", Held, false},
+        {ours + "u1v2w3x4", HeldEmpty, false},
     };
     std::vector<int> held;
     for (const auto& c : cases) {
@@ -511,8 +564,9 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
         case Empty: WriteAll(p, ""); break;
         case Link: fs::create_symlink("Other.qmt", p); break;
         case Folder: fs::create_directories(p); break;
-        case Held: {
-            WriteAll(p, saved);
+        case Held:
+        case HeldEmpty: {
+            WriteAll(p, c.kind == Held ? saved : "");
             const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(fd, 0);
             ASSERT_EQ(::flock(fd, LOCK_EX), 0);
@@ -527,6 +581,45 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     EXPECT_EQ(ReadAll(target), saved);
     EXPECT_EQ(ReadAll(dir / "Other.qmt"), saved);
     for (int fd : held) ::close(fd);
+}
+
+// Where the folder takes no unnamed temporary files, a save names its file
+// from the start and saves all the same, leaving nothing else behind. One
+// killed after naming it and before its first byte leaves it empty, with no
+// save holding it any more: the next save of the target removes it.
+TEST_F(SaveGameTest, AnEmptyFileOfASaveKilledBeforeItsFirstByteGoesWithTheNextSave) {
+    const std::string target = (dir / "Game.qmt").string();
+    auto files = [&] {
+        std::map<std::string, std::uintmax_t> sizes;
+        for (auto& e : fs::directory_iterator(dir)) sizes[e.path().filename().string()] = e.file_size();
+        return sizes;
+    };
+    constexpr int kNoFilter = 100;
+    const int named = InChild([&] {
+        if (!WithoutUnnamedFiles(false)) return kNoFilter;
+        return WriteGameFile(*g, target) ? 0 : 1;
+    });
+    if (ExitCode(named) == kNoFilter) GTEST_SKIP() << "the system cannot deny a process its unnamed temporary files";
+    ASSERT_EQ(ExitCode(named), 0) << named;
+    EXPECT_EQ(ReadAll(target), Saved());
+    EXPECT_EQ(files().size(), 1u);
+
+    const int killed = InChild([&] {
+        if (!WithoutUnnamedFiles(true)) return kNoFilter;
+        WriteGameFile(*g, target);
+        return 0;
+    });
+    ASSERT_EQ(ExitCode(killed), kStoppedAtTheFirstWrite) << killed;
+    const auto left = files();
+    ASSERT_EQ(left.size(), 2u);
+    const auto empty = std::next(left.begin(), left.begin()->first == "Game.qmt" ? 1 : 0);
+    EXPECT_EQ(empty->first.rfind(TemporaryNamePrefix(target), 0), 0u) << empty->first;
+    EXPECT_EQ(empty->second, 0u);
+
+    g->Funds = 1234;
+    ASSERT_TRUE(WriteGameFile(*g, target));
+    EXPECT_EQ(files(), (std::map<std::string, std::uintmax_t>{{"Game.qmt", Saved().size()}}));
+    EXPECT_EQ(ReadAll(target), Saved());
 }
 
 // The temporary file's name is short and of one length whatever the
