@@ -3,6 +3,7 @@
 #include "business/Fire.h"
 #include "floor/ShopEnlargement.h"
 #include "platform/Platform.h"
+#include "shop/Staff.h"
 #include "shop/Upkeep.h"
 #include "state/Ledger.h"
 #include "state/TableRows.h"
@@ -60,15 +61,12 @@ void OpenHireClerkDialog(GameState& g) {
     }
     g.ApplicantTally = tally;
 
-    const int count = g.ApplicantCount.i();
-    if (tally == 0)
-        Refuse(g, kNobodyToHireText);
-    else if (tally == count - 2)
-        Refuse(g, kTwoClerksEmployedText);
-    else if (tally == count - 1 && g.ShopSize.asInt() <= 1)
-        Refuse(g, kSmallShopOneClerkText);
-    else
-        Open(Window::HireClerk, g);
+    switch (CheckHire(g)) {
+    case HireRefusal::None: Open(Window::HireClerk, g); break;
+    case HireRefusal::NobodyLeft: Refuse(g, kNobodyToHireText); break;
+    case HireRefusal::TwoClerks: Refuse(g, kTwoClerksEmployedText); break;
+    case HireRefusal::SmallShopOneClerk: Refuse(g, kSmallShopOneClerkText); break;
+    }
 }
 
 void OpenFireClerkDialog(GameState& g) {

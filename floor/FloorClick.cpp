@@ -121,3 +121,9 @@ FloorClickResult HitFloor(GameState& g, int button, double x, double y) {
         return {FloorHit::Service, s, g.ServiceSlot.Kind[s].asInt() == 0 ? Window::BuyService : Window::ServiceInfo};
     return result;
 }
+
+int FirstShopSizeWith(FloorHit kind, int number) {
+    for (const PlaceBoxRun& run : kPlaceBoxes)
+        if (run.kind == kind && run.first <= number && number <= run.last) return run.fromSize;
+    return 0;
+}

@@ -30,3 +30,8 @@ struct FloorClickResult {
 // belongs to it (the person pop-up for a person). A right click changes
 // nothing at all.
 FloorClickResult HitFloor(GameState& g, int button, double x, double y);
+
+// The smallest shop size at which a click reaches place `number` of `kind`
+// (a floor spot 1..61, a register or service place 1..2); 0 for a place the
+// floor has at no size.
+int FirstShopSizeWith(FloorHit kind, int number);

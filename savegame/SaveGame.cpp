@@ -380,7 +380,7 @@ public:
     // An element of a column of plain numbers, which holds `v` exactly.
     void stage(const ColumnDef& c, int index, Value v) { numbers_.push_back({&c, index, std::move(v)}); }
     // Swaps every staged value with its cell (twice puts the cells back).
-    void swapIn() {
+    void swapIn() noexcept {
         for (auto& [cell, v] : cells_) std::swap(*cell, v);
         for (auto& [cell, m] : ledger_) std::swap(*cell, m);
         for (auto& [cell, v] : ints_) std::swap(*cell, v);
@@ -390,6 +390,23 @@ public:
             n.v = std::move(old);
         }
     }
+
+    // The file's values put in place for as long as it stands: leaving its
+    // scope swaps the game's own back, whatever way it is left (a refusal, a
+    // read-back, an exception from the checks), unless the read is kept.
+    class InPlace {
+    public:
+        explicit InPlace(StagedRead& s) noexcept : s_(&s) { s_->swapIn(); }
+        InPlace(const InPlace&) = delete;
+        InPlace& operator=(const InPlace&) = delete;
+        ~InPlace() {
+            if (s_) s_->swapIn();
+        }
+        void keep() noexcept { s_ = nullptr; }
+
+    private:
+        StagedRead* s_;
+    };
 
 private:
     struct Number {
@@ -614,10 +631,11 @@ bool ReadInto(std::string_view gbk, GameState& g, std::string* why, Afterwards a
         }
     }
     if (!in.atEnd()) return Fail(why, "text follows the last line of the game");
-    staged.swapIn();
+    // Refused as a whole, only read back, or cut short by an exception: every
+    // cell back as it was.
+    StagedRead::InPlace inPlace(staged);
     const bool taken = CheckTheWhole(g, why);
-    // Refused as a whole, or only read back: every cell back as it was.
-    if (!taken || afterwards == Afterwards::PutBack) staged.swapIn();
+    if (taken && afterwards == Afterwards::Keep) inPlace.keep();
     return taken;
 }
 
@@ -722,8 +740,10 @@ mode_t NewFileMode() {
 // the target's, so any name the file system takes leaves room for it, and
 // it says whose it is: ".qm-save-", a hash of the target's file name in 16
 // hex digits, "-" and 8 random letters or digits. A save killed between
-// naming its file and the rename leaves a whole copy under that name; the
-// next save of the same target finds it by the hash and removes it.
+// naming its file and the rename leaves a copy under that name (a whole
+// one, or an empty one where the file is named from the start and the save
+// died before its first byte); the next save of the same target finds it
+// by the hash and removes it.
 constexpr std::string_view kTempPrefix = ".qm-save-";
 constexpr std::string_view kTempChars = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kTempRandomChars = 8;
@@ -773,13 +793,15 @@ bool IsTempNameOf(std::string_view name, std::string_view stem) {
            name.substr(stem.size()).find_first_not_of(kTempChars) == std::string_view::npos;
 }
 
-// Removes the copies that earlier saves of `target` left under their
-// temporary names in its folder `dir`. Only a file of ours goes: a regular
-// file of this user, under a temporary name of this target, with bytes in
-// it, and not being written: a save holds a lock on its temporary file from
-// before its first byte until the rename (a save under way in another
-// process keeps its file). Where the file system has no locks, nothing is
-// removed.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes what earlier saves of `target` left under their temporary names
+// in its folder `dir`: a whole copy, or an empty file where a save was
+// killed before its first byte. Only a file of ours goes: a regular file of
+// this user, under a temporary name of this target, and not being written:
+// a save holds a lock on its temporary file, under that name, from before
+// its first byte until the rename (a save under way in another process
+// keeps its file). Where the file system has no locks, nothing is removed.
 void RemoveStaleTemporaries(int dir, const std::string& target) {
     const std::string stem = TemporaryNamePrefix(target);
     std::vector<std::string> names;
@@ -794,12 +816,24 @@ void RemoveStaleTemporaries(int dir, const std::string& target) {
         const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held{}, named{};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() && held.st_size > 0 &&
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            SameFile(named, held))
             ::unlinkat(dir, name.c_str(), 0);
         ::close(fd);
     }
+}
+
+// Locks a named temporary file just made, before its first byte. Until
+// then it is empty and free, and the clean-up of another save may take it:
+// the file is ours only once it is locked and still under its name. False
+// when the clean-up got there first (try another name); where the file
+// system has no locks the file is taken unlocked, as nothing is removed there.
+bool LockUnderItsName(int dir, const std::string& name, int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    struct stat held{}, named{};
+    return ::fstat(fd, &held) == 0 && ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(named, held);
 }
 
 enum class Replaced { Yes, No, TryNamed };
@@ -818,16 +852,20 @@ Replaced ReplaceWith(int dir, const std::string& target, const std::string& byte
     if (unnamed) {
         fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0) return Replaced::TryNamed;
+        // Nobody else can reach it before it is named.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
     } else {
         for (int tries = 0; tries < 10 && fd < 0; ++tries) {
             tmp = TempName(target);
             fd = ::openat(dir, tmp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST) break;
+            if (fd >= 0 && !LockUnderItsName(dir, tmp, fd)) {
+                ::close(fd);  // the clean-up that holds it removes it
+                fd = -1;
+            }
         }
         if (fd < 0) return Replaced::No;
     }
-    // Still empty, so no clean-up takes it before the lock.
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
 
     // The saved game keeps the permissions of the file it replaces.
     struct stat old{};
@@ -856,19 +894,35 @@ Replaced ReplaceWith(int dir, const std::string& target, const std::string& byte
     return ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS ? Replaced::Yes : Replaced::No;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+// Whether the player may write the file a save replaces, as opening it for
+// writing would find (the real user's permissions, a read-only file
+// system): the rename needs only the folder's permission, and would ignore
+// the protection a player put on a save they keep. A file not there yet
+// asks nothing of it, nor does any other trouble (the save meets that
+// itself).
+bool MayReplace(int dir, const std::string& name) {
+    if (::faccessat(dir, name.c_str(), W_OK, 0) == 0) return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* why) {
     const std::string target = SaveTarget(path);
-    if (target.empty()) return false;
+    if (target.empty()) return Fail(why, "the links from " + path + " go round in a loop");
+    const std::string couldNot = "the file could not be written in place of " + path;
     // The folder stays open for the whole save: its entries are read, the
     // file is made, named and renamed in it, and it is flushed. One that
     // cannot be opened could never be flushed: nothing is written there.
     const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return false;
+    if (dir < 0) return Fail(why, couldNot);
+    if (!MayReplace(dir, FileNameOf(target))) {
+        ::close(dir);
+        return Fail(why, target + " may not be written");
+    }
     RemoveStaleTemporaries(dir, target);
     Replaced r = ReplaceWith(dir, target, bytes, true);
     if (r == Replaced::TryNamed) r = ReplaceWith(dir, target, bytes, false);
     ::close(dir);
-    return r == Replaced::Yes;
+    return r == Replaced::Yes || Fail(why, couldNot);
 }
 
 }  // namespace
@@ -886,8 +940,7 @@ bool WriteGameFile(GameState& g, const std::string& path, std::string* why) {
         std::fprintf(stderr, "quillmart: the save was not written, its file would not load back: %s\n", refused.c_str());
         return Fail(why, "its file would not load back: " + refused);
     }
-    if (!ReplaceFile(path, bytes)) return Fail(why, "the file could not be written in place of " + path);
-    return true;
+    return ReplaceFile(path, bytes, why);
 }
 
 bool CheckSavedBytes(std::string_view bytes, std::string* why) {

@@ -39,12 +39,17 @@ bool CheckSavedBytes(std::string_view bytes, std::string* why = nullptr);
 // (or a file the loader would refuse, whose reason also goes to standard
 // error) leaves the old file as it was and no temporary file behind, and
 // says why. The read-back reads the file into `g` itself, as a load into it
-// would, and puts every value back: the game comes out exactly as it went
-// in, and no second game is made. A path that is a symbolic link writes the
-// file the link points to and keeps the link; a loop of links is refused.
+// would, and puts every value back (also when an exception cuts it short):
+// the game comes out exactly as it went in, and no second game is made. A
+// path that is a symbolic link writes the file the link points to and
+// keeps the link; a loop of links is refused.
+// A file there that the player may not write (its permissions, a read-only
+// file system) is refused before anything is written, as a direct write to
+// it would be, though the folder would let a rename replace it.
 // The temporary file is named in a short form of its own beside the target
 // (any name the file system takes can be saved to), and one that an earlier
-// save of the same target left behind, killed before its rename, is removed.
+// save of the same target left behind, killed before its rename (whole, or
+// empty when killed before its first byte), is removed.
 bool WriteGameFile(GameState& g, const std::string& path, std::string* why = nullptr);
 
 // What the name of every temporary file of a save of `target` starts with

@@ -32,10 +32,12 @@ void BuildFixtureOffer(GameState& g);
 // FixtureType row `fixtureRow` on floor spot `spot`: the view lets the
 // player click only the spots of the shop's size, opens the placing dialog
 // only on an empty one, and the dialog offers only the rows of the shop's
-// star level (BuildFixtureOffer).
+// star level (BuildFixtureOffer). The register and service places by the
+// counter refuse their purchases the same way (CheckRegisterPurchase,
+// CheckServicePurchase).
 enum class PlaceRefusal {
     None,           // the player could place it so
-    NoSuchSpot,     // not one of the 61 spots
+    NoSuchSpot,     // not one of the 61 spots (or of the two places)
     BeyondTheShop,  // a spot the shop has only at a larger size
     Furnished,      // something stands on the spot already
     NotOffered,     // a row the dialog does not offer at this star level

@@ -1,8 +1,10 @@
 #include "shop/Registers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "floor/FloorClick.h"
 #include "platform/Platform.h"
 #include "state/FormatMoney.h"
 #include "state/Ledger.h"
@@ -47,6 +49,8 @@ const std::vector<int>& OfferedModels(int starLevel) {
 bool ValidPlace(int place) { return place >= 1 && place <= kRegisterPlaces; }
 bool ValidModel(int m) { return m >= 0 && m < kRegisterModels; }
 
+int StarLevelOf(const GameState& g) { return static_cast<int>(std::floor(g.StarLevel.asReal())); }
+
 }  // namespace
 
 const RegisterModelEffect kRegisterEffects[kRegisterModels] = {
@@ -69,13 +73,23 @@ const char* const kRegisterPictureHolders[kRegisterModels + 1] = {
 };
 
 void BuildRegisterOffer(GameState& g) {
-    const auto& rows = OfferedModels(static_cast<int>(std::floor(g.StarLevel.asReal())));
+    const auto& rows = OfferedModels(StarLevelOf(g));
     g.OfferedListCount = 0;
     for (int row : rows) {
         const int n = g.OfferedListCount.i();
         g.OfferedList[n] = row;
         g.OfferedListCount = n + 1;
     }
+}
+
+PlaceRefusal CheckRegisterPurchase(const GameState& g, int place, int modelRow) {
+    const int fromSize = FirstShopSizeWith(FloorHit::Register, place);
+    if (fromSize == 0) return PlaceRefusal::NoSuchSpot;
+    if (g.ShopSize.asInt() < fromSize) return PlaceRefusal::BeyondTheShop;
+    if (!NoRegisterAt(g, place)) return PlaceRefusal::Furnished;
+    const auto& offered = OfferedModels(StarLevelOf(g));
+    if (std::find(offered.begin(), offered.end(), modelRow) == offered.end()) return PlaceRefusal::NotOffered;
+    return PlaceRefusal::None;
 }
 
 void BuyRegister(GameState& g, int place, int modelRow) {

@@ -6,6 +6,7 @@
 // by place - 1.
 #include <string>
 
+#include "shop/Placement.h"
 #include "state/GameState.h"
 
 constexpr int kRegisterPlaces = 2;
@@ -30,6 +31,13 @@ extern const char* const kRegisterPictureHolders[kRegisterModels + 1];
 // Fills OfferedList / OfferedListCount with the models the star level
 // (its whole part) offers; none for a level outside 1..5.
 void BuildRegisterOffer(GameState& g);
+
+// What the floor view and the purchase window would refuse of buying model
+// `modelRow` for place `place`: the view lets the player click only the
+// places of the shop's size (place 2 from the medium shop on) and opens the
+// purchase window only on an empty one, which offers only the models of the
+// star level (BuildRegisterOffer).
+PlaceRefusal CheckRegisterPurchase(const GameState& g, int place, int modelRow);
 
 // Buys model `modelRow` for place `place` (1 or 2): effort point, price as a
 // facilities expense, service time, the register's sprite, the popularity

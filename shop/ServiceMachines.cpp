@@ -1,8 +1,10 @@
 #include "shop/ServiceMachines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "floor/FloorClick.h"
 #include "platform/Platform.h"
 #include "state/FormatMoney.h"
 #include "state/Ledger.h"
@@ -44,6 +46,8 @@ const std::vector<int>& OfferedMachines(int starLevel) {
 bool ValidPlace(int place) { return place >= 1 && place <= kServicePlaces; }
 bool ValidRow(int row) { return row >= 0 && row < kServiceMachines; }
 
+int StarLevelOf(const GameState& g) { return static_cast<int>(std::floor(g.StarLevel.asReal())); }
+
 }  // namespace
 
 const int kServicePopularityChange[kServiceMachines][kServicePlaces] = {
@@ -54,13 +58,23 @@ const int kServicePopularityChange[kServiceMachines][kServicePlaces] = {
 };
 
 void BuildServiceOffer(GameState& g) {
-    const auto& rows = OfferedMachines(static_cast<int>(std::floor(g.StarLevel.asReal())));
+    const auto& rows = OfferedMachines(StarLevelOf(g));
     g.OfferedListCount = 0;
     for (int row : rows) {
         const int n = g.OfferedListCount.i();
         g.OfferedList[n] = row;
         g.OfferedListCount = n + 1;
     }
+}
+
+PlaceRefusal CheckServicePurchase(const GameState& g, int place, int row) {
+    const int fromSize = FirstShopSizeWith(FloorHit::Service, place);
+    if (fromSize == 0) return PlaceRefusal::NoSuchSpot;
+    if (g.ShopSize.asInt() < fromSize) return PlaceRefusal::BeyondTheShop;
+    if (g.ServiceSlot.Kind[place].asInt() != 0) return PlaceRefusal::Furnished;
+    const auto& offered = OfferedMachines(StarLevelOf(g));
+    if (std::find(offered.begin(), offered.end(), row) == offered.end()) return PlaceRefusal::NotOffered;
+    return PlaceRefusal::None;
 }
 
 void BuyServiceMachine(GameState& g, int place, int row) {

@@ -5,6 +5,7 @@
 // indexed by the place 1..2, ServiceSlot.Sprite by place - 1.
 #include <string>
 
+#include "shop/Placement.h"
 #include "state/GameState.h"
 
 constexpr int kServicePlaces = 2;
@@ -17,6 +18,13 @@ extern const int kServicePopularityChange[kServiceMachines][kServicePlaces];
 // Fills OfferedList / OfferedListCount with the machines the star level
 // (its whole part) offers, in offer order; none for a level outside 1..5.
 void BuildServiceOffer(GameState& g);
+
+// What the floor view and the purchase window would refuse of buying machine
+// `row` for place `place`: the view lets the player click only the places
+// of the shop's size (place 2 from the medium shop on) and opens the
+// purchase window only on an empty one, which offers only the machines of
+// the star level (BuildServiceOffer).
+PlaceRefusal CheckServicePurchase(const GameState& g, int place, int row);
 
 // Buys machine `row` for place `place` (1 or 2): effort point, price as a
 // services expense, the machine's sprite, the popularity change of the

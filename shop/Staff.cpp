@@ -104,6 +104,19 @@ void RebuildEmployedList(GameState& g) {
     g.EmployedListCount = count;
 }
 
+HireRefusal CheckHire(const GameState& g) {
+    const int rows = RowsInUse(g.ApplicantCount, g.Applicant.Employed);
+    int free = 0;
+    for (int i = 0; i < rows; ++i)
+        if (!Employed(g, i)) ++free;
+    // The clerks employed are the applicants less those still free.
+    const int count = g.ApplicantCount.i();
+    if (free == 0) return HireRefusal::NobodyLeft;
+    if (free == count - 2) return HireRefusal::TwoClerks;
+    if (free == count - 1 && g.ShopSize.asInt() <= 1) return HireRefusal::SmallShopOneClerk;
+    return HireRefusal::None;
+}
+
 int DrawTodayApplicants(GameState& g) {
     const int length = g.RndInt(kHireListLengths) + kHireListMinLength;
     const int n = ApplicantRows(g);

@@ -34,6 +34,12 @@ void RebuildClerkRows(GameState& g);
 // are left as they were.
 void RebuildEmployedList(GameState& g);
 
+// What the hire command refuses before its dialog opens (the command shows
+// why, commands/CommandGates.h): nobody left who is not employed, two clerks
+// employed already, or one while the shop is at its smallest size.
+enum class HireRefusal { None, NobodyLeft, TwoClerks, SmallShopOneClerk };
+HireRefusal CheckHire(const GameState& g);
+
 // Draws the hire dialog's list at its opening: a length of 6..11, then for
 // each position rows of the whole applicant table, one draw after another,
 // until one is neither employed nor already offered since the last hire;

@@ -2,6 +2,7 @@
 // removing; and the person popup's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -82,6 +83,48 @@ TEST(EquipmentOffer, ServiceMachinesByStarLevel) {
         BuildServiceOffer(*g);
         EXPECT_EQ(Offered(*g), c.rows) << "star " << c.star;
     }
+}
+
+// A purchase is open where the floor view and the purchase window let a
+// player make it: on a place of the shop's size (place 1 from the small
+// shop on, place 2 from the medium one), an empty one (the floor view opens
+// an occupied place's information instead), and of a row the window offers
+// at the star level.
+TEST(EquipmentOffer, PurchasesOnlyWhereTheFloorAndTheWindowOfferThem) {
+    const struct {
+        const char* what;
+        PlaceRefusal (*check)(const GameState&, int, int);
+        void (*offer)(GameState&);
+        void (*buy)(GameState&, int, int);
+        int rows;
+    } kinds[] = {
+        {"register", CheckRegisterPurchase, BuildRegisterOffer, BuyRegister, kRegisterModels},
+        {"service machine", CheckServicePurchase, BuildServiceOffer, BuyServiceMachine, kServiceMachines},
+    };
+    HeadlessPlatform ui;
+    ScopedPlatform scoped(ui);
+    for (const auto& k : kinds)
+        for (int size = 1; size <= 3; ++size)
+            for (int star = 1; star <= 5; ++star) {
+                SCOPED_TRACE(std::string(k.what) + ", size " + std::to_string(size) + ", star " + std::to_string(star));
+                auto g = NewShop();
+                g->ShopSize = size;
+                g->StarLevel = star;
+                k.offer(*g);
+                const std::vector<int> offered = Offered(*g);
+                for (int place = 0; place <= 3; ++place)
+                    for (int row = -1; row <= k.rows; ++row) {
+                        const int fromSize = place;
+                        const bool onOffer = std::count(offered.begin(), offered.end(), row) != 0;
+                        const PlaceRefusal want = place < 1 || place > 2 ? PlaceRefusal::NoSuchSpot
+                                                  : size < fromSize      ? PlaceRefusal::BeyondTheShop
+                                                  : !onOffer             ? PlaceRefusal::NotOffered
+                                                                         : PlaceRefusal::None;
+                        EXPECT_EQ(k.check(*g, place, row), want) << "place " << place << ", row " << row;
+                    }
+                k.buy(*g, 1, offered.back());
+                EXPECT_EQ(k.check(*g, 1, offered.front()), PlaceRefusal::Furnished);
+            }
 }
 
 // ---- registers ----

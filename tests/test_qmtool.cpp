@@ -217,10 +217,13 @@ TEST_F(QmTool, PlayRefusesAnIndexOutsideItsTable) {
     }
 }
 
-// `place` is held to what the floor view lets a player do: a spot the shop
-// has at its size, an empty one, and a row the placing dialog offers at the
-// star level; anything else is a usage error that saves nothing.
-TEST_F(QmTool, PlaceTakesOnlyWhatTheFloorViewOffers) {
+// `place`, `register`, `service` and `hire` are held to what the floor view
+// and the windows it opens let a player do: a spot or place the shop has at
+// its size, an empty one, a row the window offers at the star level, and
+// no clerk the hire command would refuse (a third, or a second in the
+// smallest shop); anything else is a usage error that names the line and
+// saves nothing.
+TEST_F(QmTool, PlayTakesOnlyWhatTheFloorViewAndTheWindowsOffer) {
     ASSERT_EQ(Tool("new " + P("a.qmt") + " --name x --seed 1 --date 2026-01-01").status, 0);
     const struct {
         const char* script;
@@ -234,12 +237,26 @@ TEST_F(QmTool, PlaceTakesOnlyWhatTheFloorViewOffers) {
         {"place 1 0\nplace 1 1\n", "floor place 1 is furnished already"},
         {"place 1 2\n", "fixture row 2 is not offered at the shop's star level"},
         {"place 1 8\n", "fixture row 8 is not offered at the shop's star level"},
+
+        {"register 1 3\nservice 1 1\n", ""},
+        {"enlarge\nregister 2 0\nservice 2 0\n", ""},
+        {"register 2 0\n", "script.play:1: register place 2 lies beyond the shop at its size"},
+        {"service 2 1\n", "script.play:1: service place 2 lies beyond the shop at its size"},
+        {"register 1 0\nregister 1 1\n", "script.play:2: register place 1 is furnished already"},
+        {"service 1 0\nservice 1 0\n", "script.play:2: service place 1 is furnished already"},
+        {"register 1 4\n", "script.play:1: register model 4 is not offered at the shop's star level"},
+        {"service 1 3\n", "script.play:1: service machine row 3 is not offered at the shop's star level"},
+
+        {"hire\n", ""},
+        {"hire\nhire\n", "script.play:2: the smallest shop has room for one clerk only"},
+        {"enlarge\nhire\nhire\n", ""},
+        {"enlarge\nhire\nhire\nhire\n", "script.play:4: two clerks are employed already"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        std::ofstream(P("place.play")) << c.script;
+        std::ofstream(P("script.play")) << c.script;
         fs::remove(P("b.qmt"));
-        ToolRun r = Tool("play " + P("a.qmt") + " " + P("b.qmt") + " " + P("place.play"), true);
+        ToolRun r = Tool("play " + P("a.qmt") + " " + P("b.qmt") + " " + P("script.play"), true);
         if (*c.why == '\0') {
             EXPECT_EQ(r.status, 0) << r.out;
             continue;

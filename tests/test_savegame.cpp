@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,7 +15,14 @@
 #include <set>
 #include <vector>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "commands/SaveAndLoad.h"
@@ -27,14 +40,77 @@
 namespace fs = std::filesystem;
 
 namespace {
-}  // namespace
-namespace {
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 void WriteAll(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+// Runs `body` in a child process and returns its wait status: what a test
+// takes away from the process (its user, system calls) it takes away there,
+// and the child answers through its exit status.
+int InChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int answer = 125;
+        try {
+            answer = body();
+        } catch (...) {
+        }
+        ::_exit(answer);
+    }
+    int status = -1;
+    if (pid > 0)
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    return status;
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// The exit status of a process stopped at its first write.
+constexpr int kStoppedAtTheFirstWrite = 77;
+
+// From here on this process is refused unnamed temporary files, as on a file
+// system without them, and, with `stopAtTheFirstWrite`, ends at its first
+// write with kStoppedAtTheFirstWrite, as a program killed at that moment.
+// False where the system cannot filter its calls.
+bool WithoutUnnamedFiles(bool stopAtTheFirstWrite) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+    constexpr std::uint32_t kArch = 0;  // a system whose calls this filter does not know
+#endif
+    if (kArch == 0) return false;
+    struct sigaction stop{};
+    stop.sa_handler = [](int) { ::_exit(kStoppedAtTheFirstWrite); };
+    if (::sigaction(SIGSYS, &stop, nullptr) != 0) return false;
+    // O_TMPFILE carries O_DIRECTORY with it: only its own bit tells it apart
+    // from opening a folder.
+    constexpr std::uint32_t kUnnamedBit = O_TMPFILE & ~O_DIRECTORY;
+    constexpr std::uint32_t kFlagsLow =
+        offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t) + (std::endian::native == std::endian::big ? 4 : 0);
+    const std::uint32_t onWrite = stopAtTheFirstWrite ? SECCOMP_RET_TRAP : SECCOMP_RET_ALLOW;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, onWrite),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsLow),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamedBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 class SaveGameTest : public ::testing::Test {
 protected:
@@ -451,9 +527,10 @@ TEST_F(SaveGameTest, AFailedRenameLeavesNothingBehind) {
 }
 
 // A save killed between naming its temporary file and the rename leaves a
-// whole copy beside the target: the next save of that target removes it,
-// and keeps every file that only looks like one (another target's, a name
-// of another length, a link, an empty file, one a save under way holds).
+// copy beside the target, whole or empty: the next save of that target
+// removes it, and keeps every file that only looks like one (another
+// target's, a name of another length, a link, one a save under way holds,
+// empty or not).
 TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     const std::string target = (dir / "Game.qmt").string();
     const std::string ours = TemporaryNamePrefix(target);
@@ -461,7 +538,7 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     ASSERT_NE(ours, others);
     ASSERT_EQ(ours, TemporaryNamePrefix("/elsewhere/Game.qmt"));  // the folder is not part of it
     const std::string saved = Saved();
-    enum Kind { File, Empty, Link, Folder, Held };
+    enum Kind { File, Empty, Link, Folder, Held, HeldEmpty };
     const struct {
         std::string name;
         Kind kind;
@@ -473,10 +550,11 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
         {ours + "a1b2c3d", File, false},
         {ours + "a1b2c3d4.qmt", File, false},
         {ours + "A1B2C3D4", File, false},
-        {ours + "e5f6g7h8", Empty, false},
+        {ours + "e5f6g7h8", Empty, true},
         {ours + "i9j0k1l2", Link, false},
         {ours + "m3n4o5p6", Folder, false},
         {ours + "q7r8s9t0", Held, false},
+        {ours + "u1v2w3x4", HeldEmpty, false},
     };
     std::vector<int> held;
     for (const auto& c : cases) {
@@ -486,8 +564,9 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
         case Empty: WriteAll(p, ""); break;
         case Link: fs::create_symlink("Other.qmt", p); break;
         case Folder: fs::create_directories(p); break;
-        case Held: {
-            WriteAll(p, saved);
+        case Held:
+        case HeldEmpty: {
+            WriteAll(p, c.kind == Held ? saved : "");
             const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(fd, 0);
             ASSERT_EQ(::flock(fd, LOCK_EX), 0);
@@ -502,6 +581,45 @@ TEST_F(SaveGameTest, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
     EXPECT_EQ(ReadAll(target), saved);
     EXPECT_EQ(ReadAll(dir / "Other.qmt"), saved);
     for (int fd : held) ::close(fd);
+}
+
+// Where the folder takes no unnamed temporary files, a save names its file
+// from the start and saves all the same, leaving nothing else behind. One
+// killed after naming it and before its first byte leaves it empty, with no
+// save holding it any more: the next save of the target removes it.
+TEST_F(SaveGameTest, AnEmptyFileOfASaveKilledBeforeItsFirstByteGoesWithTheNextSave) {
+    const std::string target = (dir / "Game.qmt").string();
+    auto files = [&] {
+        std::map<std::string, std::uintmax_t> sizes;
+        for (auto& e : fs::directory_iterator(dir)) sizes[e.path().filename().string()] = e.file_size();
+        return sizes;
+    };
+    constexpr int kNoFilter = 100;
+    const int named = InChild([&] {
+        if (!WithoutUnnamedFiles(false)) return kNoFilter;
+        return WriteGameFile(*g, target) ? 0 : 1;
+    });
+    if (ExitCode(named) == kNoFilter) GTEST_SKIP() << "the system cannot deny a process its unnamed temporary files";
+    ASSERT_EQ(ExitCode(named), 0) << named;
+    EXPECT_EQ(ReadAll(target), Saved());
+    EXPECT_EQ(files().size(), 1u);
+
+    const int killed = InChild([&] {
+        if (!WithoutUnnamedFiles(true)) return kNoFilter;
+        WriteGameFile(*g, target);
+        return 0;
+    });
+    ASSERT_EQ(ExitCode(killed), kStoppedAtTheFirstWrite) << killed;
+    const auto left = files();
+    ASSERT_EQ(left.size(), 2u);
+    const auto empty = std::next(left.begin(), left.begin()->first == "Game.qmt" ? 1 : 0);
+    EXPECT_EQ(empty->first.rfind(TemporaryNamePrefix(target), 0), 0u) << empty->first;
+    EXPECT_EQ(empty->second, 0u);
+
+    g->Funds = 1234;
+    ASSERT_TRUE(WriteGameFile(*g, target));
+    EXPECT_EQ(files(), (std::map<std::string, std::uintmax_t>{{"Game.qmt", Saved().size()}}));
+    EXPECT_EQ(ReadAll(target), Saved());
 }
 
 // The temporary file's name is short and of one length whatever the
@@ -541,6 +659,60 @@ TEST_F(SaveGameTest, TheReadBackLeavesTheGameAsItWas) {
     EXPECT_TRUE(g->Bookshop.FacilityScore[0].isReal());
     EXPECT_EQ(Saved(), refusedBytes);
     EXPECT_EQ(ReadAll(dir / "Game.qmt"), before);
+}
+
+// A saved game the player may not write is kept, though the folder would
+// let a rename replace it: the save is refused with the write-error box, as
+// a direct write would be, straight or through a link, and the file stays
+// as it was; a new file in the same folder saves. Root may write anything:
+// where the tests run as root, the saves run as the unprivileged user.
+TEST_F(SaveGameTest, AReadOnlySaveIsKept) {
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannotDrop = 100;
+    const fs::path kept = dir / "Kept.qmt";
+    WriteAll(kept, "old game");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(kept, readOnly);
+    fs::create_symlink("Kept.qmt", dir / "Link.qmt");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // The player's own folder and file.
+        ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(kept.c_str(), kNobody, kNobody), 0);
+    }
+    const struct {
+        const char* name;
+        SaveResult result;
+    } cases[] = {
+        {"Kept.qmt", SaveResult::Failed},
+        {"Link.qmt", SaveResult::Failed},
+        {"New.qmt", SaveResult::Saved},
+    };
+    const int status = InChild([&] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return kCannotDrop;
+        if (::access(dir.c_str(), W_OK | X_OK) != 0) return kCannotDrop;
+        int k = 0;
+        for (const auto& c : cases) {
+            ++k;
+            ui.shown.clear();
+            ui.answers = {MsgAnswer::Yes};
+            if (SaveGameTo(*g, (dir / c.name).string()) != c.result) return k;
+            const bool writeError = !ui.shown.empty() && ui.shown.back().text == kWriteErrorText;
+            if (writeError != (c.result == SaveResult::Failed)) return 10 + k;
+        }
+        std::string why;
+        return !WriteGameFile(*g, kept.string(), &why) && why.find("may not be written") != std::string::npos ? 0 : 20;
+    });
+    if (ExitCode(status) == kCannotDrop)
+        GTEST_SKIP() << "cannot save as user " << kNobody << " here (no such user, or the folder out of its reach)";
+    EXPECT_EQ(ExitCode(status), 0) << "1..3: a save's answer, 11..13: its box, 20: the reason (" << status << ")";
+    EXPECT_TRUE(ReadAll(kept) == "old game") << "the kept file was replaced";
+    EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, readOnly);
+    EXPECT_EQ(ReadAll(dir / "New.qmt"), Saved());
+    std::set<std::string> files;
+    for (auto& e : fs::directory_iterator(dir)) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Kept.qmt", "Link.qmt", "New.qmt"}));
 }
 
 TEST_F(SaveGameTest, UnwritableFolderReportsTheFailure) {

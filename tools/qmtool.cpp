@@ -286,9 +286,15 @@ int CmdRun(const std::vector<std::string>& a) {
 //                            as the floor view and its placing dialog allow:
 //                            a spot of the shop's size, empty, and a row the
 //                            star level offers
-//   register PLACE MODEL     a register of model MODEL at register place 1 or 2
-//   service PLACE ROW        a service machine at service place 1 or 2
-//   hire                     the first applicant of a freshly drawn hire list
+//   register PLACE MODEL     a register of model MODEL at register place 1 or 2,
+//                            as the floor view and the purchase window allow:
+//                            a place of the shop's size, empty, and a model the
+//                            star level offers
+//   service PLACE ROW        a service machine at service place 1 or 2, held
+//                            to the same as a register
+//   hire                     the first applicant of a freshly drawn hire list,
+//                            when the hire command would open its dialog: not
+//                            a third clerk, nor a second in the smallest shop
 //   magazine ROW COPIES      a standing order of COPIES per issue
 //   book ROW COPIES          an order of COPIES, delivered three days later
 //   income YEN               money from outside the shop (a fixture's backer)
@@ -341,6 +347,30 @@ bool PlayArgs(std::istringstream& in, const std::vector<ArgBound>& bounds, std::
 
 long long LastRow(const Value& count) { return count.asInt() - 1; }
 
+// Whether the floor view and the window it opens let a player put `row` on
+// `place` (each named as the line names it); false with why not.
+bool Offered(PlaceRefusal refusal, const std::string& place, const std::string& row, std::string& why) {
+    switch (refusal) {
+    case PlaceRefusal::None: return true;
+    case PlaceRefusal::NoSuchSpot: why = place + " is no spot of the floor"; break;
+    case PlaceRefusal::BeyondTheShop: why = place + " lies beyond the shop at its size"; break;
+    case PlaceRefusal::Furnished: why = place + " is furnished already"; break;
+    case PlaceRefusal::NotOffered: why = row + " is not offered at the shop's star level"; break;
+    }
+    return false;
+}
+
+// Why the hire command would not open its dialog, or empty.
+const char* HireRefusalText(HireRefusal refusal) {
+    switch (refusal) {
+    case HireRefusal::None: break;
+    case HireRefusal::NobodyLeft: return "nobody is left to hire";
+    case HireRefusal::TwoClerks: return "two clerks are employed already";
+    case HireRefusal::SmallShopOneClerk: return "the smallest shop has room for one clerk only";
+    }
+    return "";
+}
+
 bool PlayLine(GameState& g, const std::string& line, std::string& why) {
     std::istringstream in(line);
     std::string cmd;
@@ -348,32 +378,36 @@ bool PlayLine(GameState& g, const std::string& line, std::string& why) {
     std::vector<long long> a;
     auto args = [&](std::vector<ArgBound> bounds) { return PlayArgs(in, bounds, a, why); };
     if (cmd == "enlarge") return args({}) && (EnlargeShop(g) || (why = "the shop cannot grow any more", false));
+    auto named = [&](const char* what, std::size_t k) { return std::string(what) + " " + std::to_string(a[k]); };
     if (cmd == "place") {
         if (!args({{"floor place", 1, 61}, {"fixture row", 0, LastRow(g.FixtureTypeCount)}})) return false;
-        const std::string spot = "floor place " + std::to_string(a[0]);
-        switch (CheckPlacement(g, int(a[0]), int(a[1]))) {
-        case PlaceRefusal::None: PlaceFacility(g, int(a[0]), int(a[1])); return true;
-        case PlaceRefusal::NoSuchSpot: why = spot + " is no spot of the floor"; return false;
-        case PlaceRefusal::BeyondTheShop: why = spot + " lies beyond the shop at its size"; return false;
-        case PlaceRefusal::Furnished: why = spot + " is furnished already"; return false;
-        case PlaceRefusal::NotOffered:
-            why = "fixture row " + std::to_string(a[1]) + " is not offered at the shop's star level";
+        if (!Offered(CheckPlacement(g, int(a[0]), int(a[1])), named("floor place", 0), named("fixture row", 1), why))
             return false;
-        }
-        return false;
+        PlaceFacility(g, int(a[0]), int(a[1]));
+        return true;
     }
     if (cmd == "register") {
         if (!args({{"register place", 1, 2}, {"register model", 0, LastRow(g.RegisterTypeCount)}})) return false;
+        if (!Offered(CheckRegisterPurchase(g, int(a[0]), int(a[1])), named("register place", 0),
+                     named("register model", 1), why))
+            return false;
         BuyRegister(g, int(a[0]), int(a[1]));
         return true;
     }
     if (cmd == "service") {
         if (!args({{"service place", 1, 2}, {"service machine row", 0, LastRow(g.ServiceTypeCount)}})) return false;
+        if (!Offered(CheckServicePurchase(g, int(a[0]), int(a[1])), named("service place", 0),
+                     named("service machine row", 1), why))
+            return false;
         BuyServiceMachine(g, int(a[0]), int(a[1]));
         return true;
     }
     if (cmd == "hire") {
         if (!args({})) return false;
+        if (const HireRefusal refusal = CheckHire(g); refusal != HireRefusal::None) {
+            why = HireRefusalText(refusal);
+            return false;
+        }
         DrawTodayApplicants(g);
         return HireApplicant(g, 0) || (why = "nobody is left to hire", false);
     }
