@@ -232,6 +232,49 @@ TEST_F(StockWindows, BookStockShowsDeliveriesAndLeavesNothingStale) {
     EXPECT_EQ(Frame(Window::BookStock)->height(), fitted - 2 * kStockRowPitch);
 }
 
+TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLookWhenNothingIsLeft) {
+    GameState& g = game();
+    g.Book.Stock[3] = 5;
+    ToggleReportWindow(Window::BookStock, game());
+    BookStockWindow* f = Open<BookStockWindow>(Window::BookStock);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(BooksDrawn());
+    const QString shown = Q(g.Book.Title[3]);
+    ASSERT_EQ(f->Label[0]->text(), shown);
+
+    // Below the area's edge: the rows are counted as the flag is taken, and
+    // drawing them (the refill too) waits.
+    QMdiSubWindow* frame = Frame(Window::BookStock);
+    const auto outOfSight = [&] {
+        frame->move(0, area_->viewport()->height() + 40);
+        QCoreApplication::processEvents();
+        return f->visibleRegion().isEmpty();
+    };
+    ASSERT_TRUE(outOfSight());
+    g.Book.Stock[9] = 2;
+    g.BookStockDirty = 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.BookStockDirty.asInt() == 0; }, 1000));
+    EXPECT_EQ(g.BookStockRowCount.asInt(), 2);
+    QTest::qWait(250);
+    EXPECT_EQ(g.BookStockRefill.asInt(), 1);
+    EXPECT_EQ(f->Label[0]->text(), shown);
+    EXPECT_EQ(f->Label[1]->text(), QString());
+
+    // In sight again, it draws at its next look.
+    frame->move(0, 0);
+    ASSERT_TRUE(BooksDrawn());
+    EXPECT_EQ(QStringList({f->Label[0]->text(), f->Label[1]->text()}).count(Q(g.Book.Title[9])), 1);
+
+    // Out of sight with nothing left to show: it closes at its next look,
+    // and WindowOpen says so.
+    ASSERT_TRUE(outOfSight());
+    g.Book.Stock[3] = 0;
+    g.Book.Stock[9] = 0;
+    g.BookStockDirty = 1;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::BookStock); }, 1000));
+    EXPECT_EQ(g.WindowOpen[23].asInt(), 0);
+}
+
 TEST_F(StockWindows, DeliveryScheduleListsTheMonthWithTodayInRed) {
     GameState& g = game();
     g.Magazine.StandingOrder[0] = 10;  // issued on the 1st
