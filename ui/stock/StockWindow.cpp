@@ -69,10 +69,10 @@ void StockWindow::BlankRows(int first) {
 
 void StockWindow::ShowTexts(int r, const std::string& name, const std::string& profit, const std::string& stock,
                             const std::string& sold) {
-    Label[r]->setText(QText(name));
-    KLabel[r]->setText(QText(profit));
-    ZLabel[r]->setText(QText(stock));
-    SLabel[r]->setText(QText(sold));
+    SetFittingText(Label[r], QText(name));
+    SetFittingText(KLabel[r], QText(profit));
+    SetFittingText(ZLabel[r], QText(stock));
+    SetFittingText(SLabel[r], QText(sold));
 }
 
 void StockWindow::PrepareSheet(int rows) {
