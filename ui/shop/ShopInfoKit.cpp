@@ -13,6 +13,9 @@
 #include "ui/platform/ProgramDir.h"
 #include "shop/ShopInfo.h"
 #include "ui/platform/Pictures.h"
+#include "state/FormatMoney.h"
+#include "state/Money.h"
+#include "state/NewGame.h"
 
 // ---- gauge ----
 
@@ -94,6 +97,18 @@ QLabel* ValueLabel(const char* name, int minWidth, QWidget* parent) {
     return l;
 }
 
+QLabel* ValueLabel(const char* name, const QString& widest, QWidget* parent) {
+    QLabel* l = ValueLabel(name, 0, parent);
+    const QMargins m = l->contentsMargins();
+    l->setMinimumWidth(l->fontMetrics().size(Qt::TextSingleLine, widest).width() + m.left() + m.right() +
+                       2 * l->margin());
+    return l;
+}
+
+QString WidestShopName() { return QString(kShopNameMaxChars, QChar(u'国')); }
+
+QString WidestFunds() { return QString::fromStdString(FormatMoney(-kYenLimit) + "円"); }
+
 QHBoxLayout* DateLine(QWidget* parent, QLabel* year, QLabel* month, QLabel* day, QLabel* weekday) {
     auto* date = new QHBoxLayout;
     date->setSpacing(2);
@@ -157,8 +172,10 @@ void ShowValue(QLabel* label, const std::string& text) {
         const bool fixed = label->minimumSize() == label->maximumSize() && label->maximumSize() == label->size();
         if (!fixed || !NoWiderThan(label->fontMetrics(), shown, label->property(kMeasuredText).toString())) {
             const QMargins m = label->contentsMargins();
-            const int need =
-                label->fontMetrics().horizontalAdvance(shown) + m.left() + m.right() + 2 * label->margin();
+            // Measured as the label's size hint measures it: the laid-out
+            // width, which may be a pixel more than the advance.
+            const int need = label->fontMetrics().size(Qt::TextSingleLine, shown).width() + m.left() + m.right() +
+                             2 * label->margin();
             const QSize keep(std::max(label->width(), need), label->height());
             if (label->minimumSize() != keep || label->maximumSize() != keep) label->setFixedSize(keep);
             label->setProperty(kMeasuredText, shown);
