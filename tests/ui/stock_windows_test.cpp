@@ -2,12 +2,11 @@
 // offscreen as the game opens them and redrawn from their own timers.
 #include <gtest/gtest.h>
 
+#include "tests/ui/ChildWindowArea.h"
 #include "tests/ui/ModalDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
@@ -35,30 +34,12 @@ namespace {
 QString Q(const Value& v) { return QString::fromStdString(v.asText()); }
 
 
-class StockWindows : public ::testing::Test {
+class StockWindows : public ChildWindowAreaTest {
 protected:
-    void SetUp() override {
-        Ui().ResetClock();
-        main_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea(main_.get());
-        main_->setCentralWidget(area_);
-        main_->resize(1000, 800);
-        main_->show();
-        SetMainWindow(main_.get(), area_);
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        SetMainWindow(nullptr, nullptr);
-        main_.reset();
-        Ui().ResetClock();
-    }
-
     template <typename F>
     static F* Open(Window w) {
         return dynamic_cast<F*>(OpenForm(w));
     }
-    static QMdiSubWindow* Frame(Window w) { return qobject_cast<QMdiSubWindow*>(OpenForm(w)->parentWidget()); }
     // Waits until the window's timer has taken both of its flags.
     bool Drawn(Value GameState::*a, Value GameState::*b = nullptr) {
         return QTest::qWaitFor(
@@ -70,8 +51,6 @@ protected:
 
     // The 10th is a Wednesday.
     std::unique_ptr<GameState> game_ = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 8, .seed = 3});
-    std::unique_ptr<QMainWindow> main_;
-    QMdiArea* area_ = nullptr;
 };
 
 }  // namespace

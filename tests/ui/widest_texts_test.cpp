@@ -6,8 +6,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -16,12 +14,12 @@
 #include <set>
 #include <string>
 
-#include "platform/Platform.h"
 #include "state/Money.h"
 #include "state/NewGame.h"
 #include "state/StateLayout.h"
 #include "state/TableRows.h"
 #include "tests/TestShop.h"
+#include "tests/ui/ChildWindowArea.h"
 #include "tests/ui/ModalDriver.h"
 #include "ui/platform/WindowRegistry.h"
 #include "ui/stock/OrderDialog.h"
@@ -125,27 +123,9 @@ struct WindowAtItsWidest {
     std::function<void(QWidget*, std::set<std::string>&)> collect = CollectCut;
 };
 
-class WidestTexts : public ::testing::Test {
+class WidestTexts : public ChildWindowAreaTest {
 protected:
-    void SetUp() override {
-        Ui().ResetClock();
-        main_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea(main_.get());
-        main_->setCentralWidget(area_);
-        main_->resize(1000, 800);
-        main_->show();
-        SetMainWindow(main_.get(), area_);
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        SetMainWindow(nullptr, nullptr);
-        main_.reset();
-        Ui().ResetClock();
-    }
     std::unique_ptr<GameState> game_ = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 11, .seed = 3});
-    std::unique_ptr<QMainWindow> main_;
-    QMdiArea* area_ = nullptr;
 };
 
 }  // namespace
