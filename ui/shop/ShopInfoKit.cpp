@@ -97,11 +97,21 @@ QLabel* ValueLabel(const char* name, int minWidth, QWidget* parent) {
     return l;
 }
 
+namespace {
+
+// The width a value label needs for `text`, measured as its size hint
+// measures it: the laid-out width, which may be a pixel more than the
+// advance, and the margins.
+int WidthFor(const QLabel* label, const QString& text) {
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().size(Qt::TextSingleLine, text).width() + m.left() + m.right() + 2 * label->margin();
+}
+
+}  // namespace
+
 QLabel* ValueLabel(const char* name, const QString& widest, QWidget* parent) {
     QLabel* l = ValueLabel(name, 0, parent);
-    const QMargins m = l->contentsMargins();
-    l->setMinimumWidth(l->fontMetrics().size(Qt::TextSingleLine, widest).width() + m.left() + m.right() +
-                       2 * l->margin());
+    l->setMinimumWidth(WidthFor(l, widest));
     return l;
 }
 
@@ -171,12 +181,7 @@ void ShowValue(QLabel* label, const std::string& text) {
         // A label of a fixed size changes no layout when its text changes.
         const bool fixed = label->minimumSize() == label->maximumSize() && label->maximumSize() == label->size();
         if (!fixed || !NoWiderThan(label->fontMetrics(), shown, label->property(kMeasuredText).toString())) {
-            const QMargins m = label->contentsMargins();
-            // Measured as the label's size hint measures it: the laid-out
-            // width, which may be a pixel more than the advance.
-            const int need = label->fontMetrics().size(Qt::TextSingleLine, shown).width() + m.left() + m.right() +
-                             2 * label->margin();
-            const QSize keep(std::max(label->width(), need), label->height());
+            const QSize keep(std::max(label->width(), WidthFor(label, shown)), label->height());
             if (label->minimumSize() != keep || label->maximumSize() != keep) label->setFixedSize(keep);
             label->setProperty(kMeasuredText, shown);
         }
