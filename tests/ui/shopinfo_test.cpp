@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <memory>
@@ -15,12 +13,14 @@
 #include "ui/shop/ShopInfoKit.h"
 #include "state/Ledger.h"
 #include "state/NewGame.h"
+#include "tests/ui/ChildWindowArea.h"
 
 namespace {
 
-class ShopInfoWindows : public ::testing::Test {
+class ShopInfoWindows : public ChildWindowAreaTest {
 protected:
     void SetUp() override {
+        ChildWindowAreaTest::SetUp();
         GameState& g = game();
         g.ShopName = "青叶书房";
         g.ShopOpen = 1;
@@ -40,25 +40,11 @@ protected:
         g.Fame = 10;
         g.ShopSize = 1;
         g.StarLevel = 1;
-
-        main_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea(main_.get());
-        main_->setCentralWidget(area_);
-        main_->resize(1000, 800);
-        main_->show();
-        SetMainWindow(main_.get(), area_);
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        SetMainWindow(nullptr, nullptr);
-        main_.reset();
     }
 
     GameState& game() { return *game_; }
     static ShopInfoWindow* Info() { return dynamic_cast<ShopInfoWindow*>(OpenForm(Window::ShopInfo)); }
     static ShopDetailsWindow* Details() { return dynamic_cast<ShopDetailsWindow*>(OpenForm(Window::ShopDetails)); }
-    static QMdiSubWindow* Frame(Window w) { return qobject_cast<QMdiSubWindow*>(OpenForm(w)->parentWidget()); }
     // Waits for the window's timer to take its redraw flag.
     bool Drawn(Value GameState::*flag) {
         return QTest::qWaitFor([this, flag] { return (game().*flag).asInt() == 0; }, 1000);
@@ -71,8 +57,6 @@ protected:
     }
 
     std::unique_ptr<GameState> game_ = std::make_unique<GameState>();
-    std::unique_ptr<QMainWindow> main_;
-    QMdiArea* area_ = nullptr;
 };
 
 }  // namespace

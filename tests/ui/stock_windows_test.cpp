@@ -2,12 +2,11 @@
 // offscreen as the game opens them and redrawn from their own timers.
 #include <gtest/gtest.h>
 
+#include "tests/ui/ChildWindowArea.h"
 #include "tests/ui/ModalDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
@@ -35,30 +34,12 @@ namespace {
 QString Q(const Value& v) { return QString::fromStdString(v.asText()); }
 
 
-class StockWindows : public ::testing::Test {
+class StockWindows : public ChildWindowAreaTest {
 protected:
-    void SetUp() override {
-        Ui().ResetClock();
-        main_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea(main_.get());
-        main_->setCentralWidget(area_);
-        main_->resize(1000, 800);
-        main_->show();
-        SetMainWindow(main_.get(), area_);
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        SetMainWindow(nullptr, nullptr);
-        main_.reset();
-        Ui().ResetClock();
-    }
-
     template <typename F>
     static F* Open(Window w) {
         return dynamic_cast<F*>(OpenForm(w));
     }
-    static QMdiSubWindow* Frame(Window w) { return qobject_cast<QMdiSubWindow*>(OpenForm(w)->parentWidget()); }
     // Waits until the window's timer has taken both of its flags.
     bool Drawn(Value GameState::*a, Value GameState::*b = nullptr) {
         return QTest::qWaitFor(
@@ -70,8 +51,6 @@ protected:
 
     // The 10th is a Wednesday.
     std::unique_ptr<GameState> game_ = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 8, .seed = 3});
-    std::unique_ptr<QMainWindow> main_;
-    QMdiArea* area_ = nullptr;
 };
 
 }  // namespace
@@ -230,6 +209,49 @@ TEST_F(StockWindows, BookStockShowsDeliveriesAndLeavesNothingStale) {
         for (QLabel* l : {f->Label[r], f->KLabel[r], f->ZLabel[r], f->SLabel[r], f->ZaLabel[r]})
             EXPECT_EQ(l->text(), QString()) << "row " << r;
     EXPECT_EQ(Frame(Window::BookStock)->height(), fitted - 2 * kStockRowPitch);
+}
+
+TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLookWhenNothingIsLeft) {
+    GameState& g = game();
+    g.Book.Stock[3] = 5;
+    ToggleReportWindow(Window::BookStock, game());
+    BookStockWindow* f = Open<BookStockWindow>(Window::BookStock);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(BooksDrawn());
+    const QString shown = Q(g.Book.Title[3]);
+    ASSERT_EQ(f->Label[0]->text(), shown);
+
+    // Below the area's edge: the rows are counted as the flag is taken, and
+    // drawing them (the refill too) waits.
+    QMdiSubWindow* frame = Frame(Window::BookStock);
+    const auto outOfSight = [&] {
+        frame->move(0, area_->viewport()->height() + 40);
+        QCoreApplication::processEvents();
+        return f->visibleRegion().isEmpty();
+    };
+    ASSERT_TRUE(outOfSight());
+    g.Book.Stock[9] = 2;
+    g.BookStockDirty = 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.BookStockDirty.asInt() == 0; }, 1000));
+    EXPECT_EQ(g.BookStockRowCount.asInt(), 2);
+    QTest::qWait(250);
+    EXPECT_EQ(g.BookStockRefill.asInt(), 1);
+    EXPECT_EQ(f->Label[0]->text(), shown);
+    EXPECT_EQ(f->Label[1]->text(), QString());
+
+    // In sight again, it draws at its next look.
+    frame->move(0, 0);
+    ASSERT_TRUE(BooksDrawn());
+    EXPECT_EQ(QStringList({f->Label[0]->text(), f->Label[1]->text()}).count(Q(g.Book.Title[9])), 1);
+
+    // Out of sight with nothing left to show: it closes at its next look,
+    // and WindowOpen says so.
+    ASSERT_TRUE(outOfSight());
+    g.Book.Stock[3] = 0;
+    g.Book.Stock[9] = 0;
+    g.BookStockDirty = 1;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::BookStock); }, 1000));
+    EXPECT_EQ(g.WindowOpen[23].asInt(), 0);
 }
 
 TEST_F(StockWindows, DeliveryScheduleListsTheMonthWithTodayInRed) {

@@ -218,6 +218,14 @@ TEST_F(UpkeepWindows, CustomerOpinionsTypesTheSentenceAndCountsAnEffortOnClosing
 }
 
 TEST_F(UpkeepWindows, MissingPicturesLeaveTheirBoxesBlank) {
+    // The same face shown first from the program's folder, where it is, is
+    // not shown from a folder without it.
+    {
+        CustomerOpinionsDialog seen(game());
+        seen.show();
+        ASSERT_FALSE(seen.Image1[0]->pixmap().isNull());
+        seen.close();
+    }
     QTemporaryDir empty;
     SetProgramDir(empty.path().toStdString());
     CustomerOpinionsDialog f(game());

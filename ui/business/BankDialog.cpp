@@ -57,8 +57,10 @@ BankDialog::BankDialog(GameState& g) : ModalDialog(g) {
         DayUnit[k] = NamedLabel(Frame1, QStringLiteral("DayUnit_%1").arg(k), QStringLiteral("日"), QRect(225, y, 14, 18));
     }
 
-    NamedLabel(this, "Label2", QStringLiteral("资金"), QRect(104, 176, 40, 20));
-    FundsLabel = NamedLabel(this, "FundsLabel", QString(), QRect(148, 176, 140, 20), Qt::AlignRight | Qt::AlignVCenter);
+    NamedLabel(this, "Label2", QStringLiteral("资金"), QRect(96, 176, 40, 20));
+    // Wide enough for the widest funds, "-100兆0000亿0000万0000円" (money is
+    // held within 100兆 either way), with its frame and indent.
+    FundsLabel = NamedLabel(this, "FundsLabel", QString(), QRect(140, 176, 160, 20), Qt::AlignRight | Qt::AlignVCenter);
     FundsLabel->setFrameShape(QFrame::Panel);
     FundsLabel->setFrameShadow(QFrame::Sunken);
 

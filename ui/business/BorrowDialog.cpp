@@ -12,10 +12,12 @@
 
 namespace {
 
-constexpr int kWidth = 300;
+constexpr int kWidth = 340;
 constexpr int kHeight = 236;
 constexpr int kTimerMs = 100;
-constexpr int kCaptionX = 16, kValueX = 150, kValueWidth = 110, kRowTop = 40, kRowHeight = 26;
+// A value's box holds the widest funds, "-100兆0000亿0000万0000円" (money is
+// held within 100兆 either way), with its frame and indent.
+constexpr int kCaptionX = 16, kValueX = 150, kValueWidth = 160, kRowTop = 40, kRowHeight = 26;
 
 QLabel* MakeCaption(QWidget* parent, int row, const QString& text) {
     auto* l = new QLabel(text, parent);

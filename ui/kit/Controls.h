@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QRect;
 class QWidget;
 
@@ -14,10 +15,14 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text,
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& at,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
-// Shows `text` in a label of fixed width, in a smaller type when it would
-// not fit (a sum of several 亿 in a column made for ten thousands), so the
-// figure is never cut.
+// Shows `text` in a label, or as the caption of an option, of fixed width,
+// in a smaller type when it would not fit (a sum of several 亿 in a column
+// made for ten thousands, a long title in a list), so the text is never
+// cut. The box's own type comes back for a text that fits it. A type set in
+// pixels shrinks a pixel at a time, one set in points half a point, neither
+// below what is still read (6 pt, 8 px).
 void SetFittingText(QLabel* label, const QString& text);
+void SetFittingText(QRadioButton* option, const QString& text);
 
 // A game text (UTF-8) as a Qt string.
 inline QString QText(const std::string& s) { return QString::fromStdString(s); }

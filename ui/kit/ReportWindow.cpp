@@ -40,18 +40,20 @@ void ReportWindow::Timer1_Timer() {
     if ((game_.*dirty_).asInt() == 1) {
         game_.*dirty_ = 0;
         FlagTaken();
+        if (closed_) return;
         drawPending_ = true;
     }
     if (!drawPending_) return;
-    // A shown window with nothing of it in sight (below the main window's
-    // edge, or under another window) draws once a look finds some of it in
-    // sight: its timer looks every interval, so it is no later than a
-    // window in sight would be. Laying out its texts is most of what a
-    // report window costs while the clock runs.
-    if (isVisible() && visibleRegion().isEmpty()) return;
+    // A window out of sight draws once a look finds some of it in sight:
+    // its timer looks every interval, so it is no later than a window in
+    // sight would be. Laying out its texts is most of what a report window
+    // costs while the clock runs.
+    if (OutOfSight()) return;
     drawPending_ = false;
     Redraw();
 }
+
+bool ReportWindow::OutOfSight() const { return isVisible() && visibleRegion().isEmpty(); }
 
 void ReportWindow::closeEvent(QCloseEvent* e) {
     closed_ = true;

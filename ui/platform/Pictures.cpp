@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QSysInfo>
 #include <cstring>
+#include <map>
 #include <sys/mman.h>
-#include <vector>
 
 #include "ui/platform/ProgramDir.h"
 #include "ui/platform/PlainPicture.h"
@@ -54,12 +54,20 @@ QImage LoadPlainPicture(const QString& path) {
         mapping);
 }
 
-QImage LoadPicture(const QString& relativePath, QSize fallback) {
-    QString path = QString::fromStdString(ProgramFile(relativePath.toStdString()));
+namespace {
+
+// The picture at `path` as it is stored, or a null image.
+QImage ReadPicture(const QString& path) {
     if (QImage plain = LoadPlainPicture(path); !plain.isNull()) return plain;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
+    return reader.read();
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& relativePath, QSize fallback) {
+    QImage img = ReadPicture(QString::fromStdString(ProgramFile(relativePath.toStdString())));
     if (img.isNull()) {
         img = QImage(fallback.isValid() && !fallback.isEmpty() ? fallback : QSize(1, 1), QImage::Format_RGB32);
         img.fill(Qt::white);
@@ -68,20 +76,19 @@ QImage LoadPicture(const QString& relativePath, QSize fallback) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage KeptPicture(const QString& relativePath) {
+    // Kept as images, which may outlive the application object.
+    static std::map<QString, QImage> kept;
+    const QString path = QString::fromStdString(ProgramFile(relativePath.toStdString()));
+    auto it = kept.find(path);
+    if (it == kept.end()) it = kept.emplace(path, ReadPicture(path)).first;
+    return it->second;
+}
+
 QIcon GameIcon() {
-    // Read once the program's folder is known; kept as images, which may
-    // outlive the application object.
-    static std::vector<QImage> sizes;
-    if (sizes.empty()) {
-        for (const char* file : {"Graphic/Icon/Game16.png", "Graphic/Icon/Game32.png", "Graphic/Icon/Game48.png"}) {
-            QImageReader reader(QString::fromStdString(ProgramFile(file)));
-            reader.setDecideFormatFromContent(true);
-            const QImage img = reader.read();
-            if (!img.isNull()) sizes.push_back(img);
-        }
-    }
     QIcon icon;
-    for (const QImage& img : sizes) icon.addPixmap(QPixmap::fromImage(img));
+    for (const char* file : {"Graphic/Icon/Game16.png", "Graphic/Icon/Game32.png", "Graphic/Icon/Game48.png"})
+        if (const QImage img = KeptPicture(QLatin1String(file)); !img.isNull()) icon.addPixmap(QPixmap::fromImage(img));
     return icon;
 }
 

@@ -12,6 +12,14 @@
 // on.
 QImage LoadPicture(const QString& relativePath, QSize fallback = QSize(1, 1));
 
+// A picture below the program's folder that windows show again and again
+// (the talking windows' faces and balloons, the game's icon): read the
+// first time it is asked for and kept for the program's life under its
+// full path, so a program whose folder changes (a test's) reads that
+// folder's pictures afresh. A null image when there is none to read there,
+// and that answer is kept too.
+QImage KeptPicture(const QString& relativePath);
+
 // The game's own icon, which every window but the floor view carries (the
 // floor view animates its own), from "Graphic/Icon/Game16.png", "Game32.png"
 // and "Game48.png". Without those pictures the icon is empty and the

@@ -18,9 +18,14 @@ class QTextBrowser;
 
 // At the top speed the funds change the caption at nearly every wake of the
 // clock, fifteen times a second, and every caption is a round of requests
-// to the window manager (its text converted for the older property too):
-// it is told at most this often while the clock runs, time enough to read
-// the funds and the date.
+// to the window manager (its text converted for the older property too).
+// Measured with the busy shop at the top speed, a caption after every batch
+// of ticks cost 7 % of the game's CPU, most of it Xlib converting the text,
+// and a build that never set the caption ran at 1.76-2.01 % of a core
+// against 2.06-2.11 %. So while the clock runs the window manager is told
+// at most twice a second: two rounds of those fifteen, under 1 % of the
+// game's CPU, and still time enough to read the funds and the date as they
+// change. A held clock shows the last caption at once.
 inline constexpr std::chrono::milliseconds kCaptionPeriod{500};
 
 class QtPlatform : public QObject, public Platform {

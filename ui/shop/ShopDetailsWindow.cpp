@@ -20,8 +20,8 @@ ShopDetailsWindow::ShopDetailsWindow(GameState& g) : ReportWindow(Window::ShopDe
     WeekdayLabel = ValueLabel("WeekdayLabel", 0, this);
     HourLabel = ValueLabel("HourLabel", 0, this);
     SizeLabel = ValueLabel("SizeLabel", 30, this);
-    FundsLabel = ValueLabel("FundsLabel", 130, this);
-    NameLabel = ValueLabel("NameLabel", 130, this);
+    FundsLabel = ValueLabel("FundsLabel", shop_info_window::WidestFunds(), this);
+    NameLabel = ValueLabel("NameLabel", shop_info_window::WidestShopName(), this);
 
     auto* top = new QVBoxLayout(this);
     top->setSpacing(4);

@@ -13,6 +13,9 @@
 #include "ui/platform/ProgramDir.h"
 #include "shop/ShopInfo.h"
 #include "ui/platform/Pictures.h"
+#include "state/FormatMoney.h"
+#include "state/Money.h"
+#include "state/NewGame.h"
 
 // ---- gauge ----
 
@@ -94,6 +97,28 @@ QLabel* ValueLabel(const char* name, int minWidth, QWidget* parent) {
     return l;
 }
 
+namespace {
+
+// The width a value label needs for `text`, measured as its size hint
+// measures it: the laid-out width, which may be a pixel more than the
+// advance, and the margins.
+int WidthFor(const QLabel* label, const QString& text) {
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().size(Qt::TextSingleLine, text).width() + m.left() + m.right() + 2 * label->margin();
+}
+
+}  // namespace
+
+QLabel* ValueLabel(const char* name, const QString& widest, QWidget* parent) {
+    QLabel* l = ValueLabel(name, 0, parent);
+    l->setMinimumWidth(WidthFor(l, widest));
+    return l;
+}
+
+QString WidestShopName() { return QString(kShopNameMaxChars, QChar(u'国')); }
+
+QString WidestFunds() { return QString::fromStdString(FormatMoney(-kYenLimit) + "円"); }
+
 QHBoxLayout* DateLine(QWidget* parent, QLabel* year, QLabel* month, QLabel* day, QLabel* weekday) {
     auto* date = new QHBoxLayout;
     date->setSpacing(2);
@@ -156,10 +181,7 @@ void ShowValue(QLabel* label, const std::string& text) {
         // A label of a fixed size changes no layout when its text changes.
         const bool fixed = label->minimumSize() == label->maximumSize() && label->maximumSize() == label->size();
         if (!fixed || !NoWiderThan(label->fontMetrics(), shown, label->property(kMeasuredText).toString())) {
-            const QMargins m = label->contentsMargins();
-            const int need =
-                label->fontMetrics().horizontalAdvance(shown) + m.left() + m.right() + 2 * label->margin();
-            const QSize keep(std::max(label->width(), need), label->height());
+            const QSize keep(std::max(label->width(), WidthFor(label, shown)), label->height());
             if (label->minimumSize() != keep || label->maximumSize() != keep) label->setFixedSize(keep);
             label->setProperty(kMeasuredText, shown);
         }

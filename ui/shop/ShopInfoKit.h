@@ -47,6 +47,13 @@ namespace shop_info_window {
 QLabel* Caption(const char* text, QWidget* parent);
 // A named value label at least `minWidth` wide.
 QLabel* ValueLabel(const char* name, int minWidth, QWidget* parent);
+// A named value label at least as wide as `widest`, the widest text play
+// gives it, so that the window is laid out for it from the start.
+QLabel* ValueLabel(const char* name, const QString& widest, QWidget* parent);
+// The widest shop name, as many full-width characters as the new-game
+// dialog takes, and the widest funds, at the edge money is held to.
+QString WidestShopName();
+QString WidestFunds();
 // The date line: year "年" month "月" day "日", a gap and the weekday; the
 // window adds what follows.
 QHBoxLayout* DateLine(QWidget* parent, QLabel* year, QLabel* month, QLabel* day, QLabel* weekday);

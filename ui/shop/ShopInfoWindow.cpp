@@ -16,8 +16,8 @@ ShopInfoWindow::ShopInfoWindow(GameState& g) : ReportWindow(Window::ShopInfo, &G
     setWindowTitle(QStringLiteral("书店信息"));
     Starg = StarPictures(Window::ShopInfo);
 
-    NameLabel = ValueLabel("NameLabel", 130, this);
-    FundsLabel = ValueLabel("FundsLabel", 130, this);
+    NameLabel = ValueLabel("NameLabel", shop_info_window::WidestShopName(), this);
+    FundsLabel = ValueLabel("FundsLabel", shop_info_window::WidestFunds(), this);
     YearLabel = ValueLabel("YearLabel", 0, this);
     MonthLabel = ValueLabel("MonthLabel", 0, this);
     DayLabel = ValueLabel("DayLabel", 0, this);

@@ -1,14 +1,11 @@
 #include "ui/shop/TalkingWindow.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <map>
-#include <utility>
 
-#include "ui/platform/ProgramDir.h"
 #include "ui/platform/Pictures.h"
 
 namespace talking_window {
@@ -17,8 +14,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kFaceSize = 65;  // 975 twips
-
-bool PictureExists(const std::string& relative) { return QFile::exists(QString::fromStdString(ProgramFile(relative))); }
 
 QPixmap DrawBalloon() {
     QPixmap pm(kBalloonWidth, kBalloonHeight);
@@ -39,38 +34,19 @@ QPixmap DrawBalloon() {
     return pm;
 }
 
-// The pictures of the talking windows, read or drawn once: the clerk's
-// note comes and goes every few game hours at the top speed. Kept as
-// images, which may outlive the application object.
-struct KeptPicture {
-    bool found = false;
-    QImage image;
-};
-
+// The pictures of the talking windows: the clerk's note comes and goes
+// every few game hours at the top speed, so each is read once (beside the
+// picture loader, under its full path) and a balloon drawn for want of its
+// picture is drawn once for each background colour.
 QPixmap SpeechBalloon(Window window) {
-    static std::map<std::pair<Window, QRgb>, QImage> kept;
+    const QImage read = KeptPicture(QString::fromStdString("Graphic/Forms/" + WindowObjectName(window) + "_Picture1.png"));
+    if (!read.isNull()) return QPixmap::fromImage(read);
+    // Kept as images, which may outlive the application object.
+    static std::map<QRgb, QImage> drawn;
     const QRgb background = QPalette().color(QPalette::Window).rgb();
-    auto it = kept.find({window, background});
-    if (it == kept.end()) {
-        const std::string file = "Graphic/Forms/" + WindowObjectName(window) + "_Picture1.png";
-        const QImage image = PictureExists(file)
-                                 ? LoadPicture(QString::fromStdString(file), QSize(kBalloonWidth, kBalloonHeight))
-                                 : DrawBalloon().toImage();
-        it = kept.emplace(std::pair{window, background}, image).first;
-    }
+    auto it = drawn.find(background);
+    if (it == drawn.end()) it = drawn.emplace(background, DrawBalloon().toImage()).first;
     return QPixmap::fromImage(it->second);
-}
-
-const KeptPicture& FacePicture(const std::string& picture) {
-    static std::map<std::string, KeptPicture> kept;
-    auto it = kept.find(picture);
-    if (it == kept.end()) {
-        KeptPicture face;
-        face.found = PictureExists(picture);
-        if (face.found) face.image = LoadPicture(QString::fromStdString(picture), QSize(kFaceSize, kFaceSize));
-        it = kept.emplace(picture, std::move(face)).first;
-    }
-    return it->second;
 }
 
 }  // namespace
@@ -103,7 +79,8 @@ QLabel* MakeFace(QWidget* parent, QPoint at) {
 }
 
 void ShowFace(QLabel* box, const std::string& picture) {
-    if (const KeptPicture& face = FacePicture(picture); face.found) box->setPixmap(QPixmap::fromImage(face.image));
+    if (const QImage face = KeptPicture(QString::fromStdString(picture)); !face.isNull())
+        box->setPixmap(QPixmap::fromImage(face));
 }
 
 }  // namespace talking_window

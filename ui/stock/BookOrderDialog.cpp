@@ -72,9 +72,9 @@ void BookOrderDialog::DisableTitleControls() {
 
 void BookOrderDialog::ShowDetail(int title) {
     const BookOrderDetail d = BookOrderDetailOf(game(), title);
-    Label6[0]->setText(QText(d.name));
-    Label6[1]->setText(QText(d.stock));
-    Label6[2]->setText(QText(d.description));
+    SetFittingText(Label6[0], QText(d.name));
+    SetFittingText(Label6[1], QText(d.stock));
+    SetFittingText(Label6[2], QText(d.description));
     Option1->setChecked(d.keepReordering);
     Option2->setChecked(!d.keepReordering);
 }

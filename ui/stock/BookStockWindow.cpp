@@ -50,7 +50,7 @@ int BookStockWindow::Refill(GameState& g) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const BookStockRow& row = rows[r];
         ShowTexts(static_cast<int>(r), row.name, row.profit, row.stock, row.sold);
-        ZaLabel[r]->setText(QText(row.delivery));
+        SetFittingText(ZaLabel[r], QText(row.delivery));
     }
     return static_cast<int>(rows.size());
 }

@@ -96,10 +96,10 @@ bool MagazineOrderDialog::StepAll(GameState& g) { return StepAllMagazineOrders(g
 
 void MagazineOrderDialog::ShowDetail(int title) {
     const MagazineOrderDetail d = MagazineOrderDetailOf(game(), title);
-    Label6[0]->setText(QText(d.name));
-    Label6[1]->setText(QText(d.issueDay));
-    Label6[2]->setText(QText(d.description));
-    Label6[8]->setText(QText(d.stock));
+    SetFittingText(Label6[0], QText(d.name));
+    SetFittingText(Label6[1], QText(d.issueDay));
+    SetFittingText(Label6[2], QText(d.description));
+    SetFittingText(Label6[8], QText(d.stock));
     DrawChart(title);
 }
 

@@ -98,7 +98,7 @@ void OrderDialog::Form_Load() {
     else
         DisableTitleControls();
     // Not refreshed while the dialog is open: the game stands still.
-    detail_.funds->setText(QText(FormatMoney(g.Funds) + "円"));
+    SetFittingText(detail_.funds, QText(FormatMoney(g.Funds) + "円"));
     Timer1.start();
 }
 
@@ -114,9 +114,9 @@ int OrderDialog::LookUpSelection() {
 
 void OrderDialog::ShowTotals(int title) {
     const OrderTotals t = TotalsOf(Catalogue(game()), title);
-    allSold_.wholesale->setText(QText(t.wholesale));
-    allSold_.retail->setText(QText(t.retail));
-    allSold_.profit->setText(QText(t.profit));
+    SetFittingText(allSold_.wholesale, QText(t.wholesale));
+    SetFittingText(allSold_.retail, QText(t.retail));
+    SetFittingText(allSold_.profit, QText(t.profit));
 }
 
 void OrderDialog::FillRows() {
@@ -125,13 +125,13 @@ void OrderDialog::FillRows() {
     for (int r = 0; r < kOrderRowSlots; ++r) {
         // A slot past the last title stays blank and cannot be selected.
         const OrderRow row = OrderRowAt(c, top + r, listed_);
-        SSCheck1[r]->setText(QText(row.name));
+        SetFittingText(SSCheck1[r], QText(row.name));
         SSCheck1[r]->setVisible(row.filled);
-        Label4[r]->setText(QText(row.second));
-        Label1[r]->setText(QText(row.cost));
-        Label3[r]->setText(QText(row.price));
-        Label9[r]->setText(QText(row.copies));
-        Label8[r]->setText(QText(row.description));
+        SetFittingText(Label4[r], QText(row.second));
+        SetFittingText(Label1[r], QText(row.cost));
+        SetFittingText(Label3[r], QText(row.price));
+        SetFittingText(Label9[r], QText(row.copies));
+        SetFittingText(Label8[r], QText(row.description));
     }
 }
 
@@ -142,7 +142,7 @@ void OrderDialog::SSCheck1_Click() {
     // The quantity is shown here too, not only on a spinner change: two
     // titles with the same quantity leave the spinner where it is.
     const OrderCatalogue c = Catalogue(game());
-    detail_.copies->setText(QText(CopiesText(c.edited[t])));
+    SetFittingText(detail_.copies, QText(CopiesText(c.edited[t])));
     ShowTotals(t);
     VScroll2->setValue(OrderSpinnerValue(c.edited[t]));
 }
@@ -163,8 +163,8 @@ void OrderDialog::VScroll2_Change() {
     const OrderCatalogue c = Catalogue(g);
     SetEditedOrder(c, t, CopiesFromSpinner(VScroll2->value()));
     const QString copies = QText(CopiesText(c.edited[t]));
-    detail_.copies->setText(copies);
-    Label9[(g.*setup_.selectedRow).i() - VScroll1->value()]->setText(copies);
+    SetFittingText(detail_.copies, copies);
+    SetFittingText(Label9[(g.*setup_.selectedRow).i() - VScroll1->value()], copies);
     ShowTotals(t);
 }
 
@@ -185,10 +185,10 @@ void OrderDialog::Timer1_Timer() {
     if (!StepAll(g)) return;
     const OrderCatalogue c = Catalogue(g);
     const int top = VScroll1->value();
-    for (int r = 0; r < kOrderRowSlots; ++r) Label9[r]->setText(QText(OrderRowAt(c, top + r, listed_).copies));
+    for (int r = 0; r < kOrderRowSlots; ++r) SetFittingText(Label9[r], QText(OrderRowAt(c, top + r, listed_).copies));
     const int t = LookUpSelection();
     if (t < 0) return;
-    detail_.copies->setText(QText(CopiesText(c.edited[t])));
+    SetFittingText(detail_.copies, QText(CopiesText(c.edited[t])));
     ShowTotals(t);
     VScroll2->setValue(OrderSpinnerValue(c.edited[t]));
 }

@@ -69,10 +69,10 @@ void StockWindow::BlankRows(int first) {
 
 void StockWindow::ShowTexts(int r, const std::string& name, const std::string& profit, const std::string& stock,
                             const std::string& sold) {
-    Label[r]->setText(QText(name));
-    KLabel[r]->setText(QText(profit));
-    ZLabel[r]->setText(QText(stock));
-    SLabel[r]->setText(QText(sold));
+    SetFittingText(Label[r], QText(name));
+    SetFittingText(KLabel[r], QText(profit));
+    SetFittingText(ZLabel[r], QText(stock));
+    SetFittingText(SLabel[r], QText(sold));
 }
 
 void StockWindow::PrepareSheet(int rows) {
@@ -114,18 +114,20 @@ void StockWindow::Form_Resize() {
 
 void StockWindow::VScroll1_Change() { List.sheet->move(-setup_.sheetLeft, -VScroll1->value()); }
 
+// The rebuild counts the rows as it takes its flag, in sight or not, so a
+// window with nothing left to show goes at once, without a word, and
+// WindowOpen with it; only the drawing waits until the window is in sight.
+void StockWindow::FlagTaken() {
+    rows_ = Rebuild(game());
+    if (rows_ != 0) return;
+    closing_ = true;
+    rs::CloseWindow(this);
+}
+
 void StockWindow::Redraw() {
-    GameState& g = game();
     BlankRows(0);
-    const int rows = Rebuild(g);
-    if (rows == 0) {
-        // Nothing left to show: the window goes, without a word.
-        closing_ = true;
-        rs::CloseWindow(this);
-        return;
-    }
-    const int sheet = StockSheetHeight(rows);
-    List.sheet->setColumnBottom(StockRuleBottom(rows));
+    const int sheet = StockSheetHeight(rows_);
+    List.sheet->setColumnBottom(StockRuleBottom(rows_));
     List.sheet->resize(List.sheet->width(), sheet);
     const StockRebuildFit fit = StockFitAfterRebuild(sheet, height(), setup_.fitExtraTwips);
     // A lower maximum pulls the value, and the sheet, down with it.
@@ -135,7 +137,10 @@ void StockWindow::Redraw() {
 
 void StockWindow::RefillStage() {
     GameState& g = game();
-    if (closing_ || (g.*setup_.refill).asInt() != 1) return;
+    // Out of sight the refill waits too, its flag raised, for the look that
+    // finds the window in sight: there it follows the rebuild's drawing,
+    // which blanks every row, and no row is written that nobody sees.
+    if (closing_ || (g.*setup_.refill).asInt() != 1 || OutOfSight()) return;
     // Slots below the last row are blanked too, so a title that went since
     // the last rebuild leaves nothing behind.
     BlankRows(Refill(g));

@@ -72,6 +72,7 @@ protected:
     // rebuild sizes it to the rows counted.
     void PrepareSheet(int rows);
 
+    void FlagTaken() final;
     void Redraw() final;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -79,6 +80,7 @@ protected:
 private:
     void RefillStage();
     Setup setup_;
+    int rows_ = 0;  // counted when the rebuild flag was last taken
     bool loaded_ = false;
     bool closing_ = false;
     int resizeDepth_ = 0;
