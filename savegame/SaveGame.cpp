@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "state/Calendar.h"
+#include "state/FloorWalls.h"
 #include "savegame/GameAgreement.h"
 #include "state/Gbk.h"
 #include "state/NewGame.h"
@@ -944,7 +945,10 @@ bool WriteGameFile(GameState& g, const std::string& path, std::string* why) {
 }
 
 bool CheckSavedBytes(std::string_view bytes, std::string* why) {
+    // The walks are followed ahead over the walls: a game without them
+    // would take a walk into a wall for one that gets on.
     auto scratch = std::make_unique<GameState>();
+    LayNewGameWalls(*scratch);
     return DeserializeGame(bytes, *scratch, why);
 }
 

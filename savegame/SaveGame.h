@@ -30,8 +30,9 @@ bool SerializeGame(const GameState& g, std::string& bytes, std::string* why = nu
 bool DeserializeGame(std::string_view bytes, GameState& into, std::string* why = nullptr);
 
 // True when the loader takes `bytes` (read into a fresh game made for it,
-// which is then thrown away); false with the loader's reason. For bytes
-// with no game at hand: a save reads its own back into the game it saves.
+// with the walls every game walks with, which is then thrown away); false
+// with the loader's reason. For bytes with no game at hand: a save reads its
+// own back into the game it saves.
 bool CheckSavedBytes(std::string_view bytes, std::string* why = nullptr);
 
 // Writes the game to `path`, replacing what is there, only once the new file
