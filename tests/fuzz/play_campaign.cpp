@@ -2,11 +2,15 @@
 // tests/fuzz/campaign.sh). It damages real saved games, loads each damaged
 // file as the game does and plays every file the loader takes for a month:
 //
-//   qmcampaign run SEEDS_DIR OUT_DIR FIRST COUNT   files FIRST .. FIRST+COUNT-1
+//   qmcampaign run SEEDS_DIR OUT_DIR FIRST COUNT [people]
+//                                                  files FIRST .. FIRST+COUNT-1
 //   qmcampaign watch GAME DAYS                     the agreement checks after every tick
 //
 // A file is made from seed number (file % seeds) by one to three mutations
-// drawn from the file's own number, so every file can be made again. Each
+// drawn from the file's own number, so every file can be made again. With
+// `people` every mutation changes a field of the way of a person on the
+// floor (its state, target, spot, route points, sidestep, queue place,
+// heading) to a value play gives such a field. Each
 // file runs in a child process: the loader either refuses it (fine) or
 // takes it, and then the game plays 31 game days, saves, and the save must
 // be taken back. A break is a file whose play freezes the clock (a day of
@@ -32,6 +36,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
@@ -244,10 +250,79 @@ Target PickField(const std::vector<Line>& lines, int regions, Rng& r) {
 
 enum Family {
     Edge, Negate, Scale, Shift, SwapFields, SwapLines, DeleteSomething, Duplicate, Truncate, Dates, ForeignBytes,
-    LineEnds, kFamilies
+    LineEnds, kFamilies, People = kFamilies  // drawn only when asked for
 };
-const char* const kFamilyNames[] = {"edge", "negate", "scale", "shift", "swap-fields", "swap-lines", "delete",
-                                    "duplicate", "truncate", "dates", "foreign-bytes", "line-ends"};
+const char* const kFamilyNames[] = {"edge",     "negate", "scale",  "shift",         "swap-fields", "swap-lines",
+                                    "delete",   "duplicate", "truncate", "dates", "foreign-bytes", "line-ends",
+                                    "people"};
+
+// The fields of a person's row that its walk and its state machine go by.
+const char* const kWayFields[] = {
+    "Person.State",        "Person.TargetX",     "Person.TargetY",      "Person.HeadingSet", "Person.StateTicks",
+    "Person.TargetSpot",   "Person.ReturnState", "Person.SavedTargetX", "Person.SavedTargetY", "WaypointCount",
+    "Person.WaypointsBack", "Person.Heading",    "Person.HasTicket",    "Person.QueueTicket", "Person.AtCounter",
+    "Person.QueueRegister", "Person.WaypointX",  "Person.WaypointY",
+};
+
+// The cells a customer's way records or heads for, and the codes of its
+// states: what a changed field of a way takes instead.
+const char* const kWayCells[][2] = {
+    {"53", "35"}, {"59", "29"}, {"48", "40"}, {"32", "78"}, {"56", "72"}, {"46", "82"},
+    {"31", "87"}, {"70", "106"}, {"78", "114"}, {"46", "78"}, {"66", "60"}, {"78", "48"},
+};
+const int kCustomerStates[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                               22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 38, 39, 40, 42, 44, 46, 47};
+
+std::string WayValue(std::string_view col, const std::string& now, Rng& r) {
+    double v = 0;
+    const bool number = IsNumberField(now, v);
+    if (col == "Person.State") return std::to_string(kCustomerStates[Pick(r, static_cast<int>(std::size(kCustomerStates)))]);
+    if (col == "Person.TargetSpot") return std::to_string(1 + Pick(r, 61));
+    if (col == "Person.ReturnState") {
+        static const int kReturns[] = {4, 6, 16, 21, 24, 28, 32, 39};
+        return std::to_string(kReturns[Pick(r, 8)]);
+    }
+    if (col == "Person.Heading") return std::to_string(Pick(r, 5));
+    if (col == "Person.HeadingSet" || col == "Person.HasTicket" || col == "Person.AtCounter")
+        return number && v == 1 ? "0" : "1";
+    if (col == "Person.QueueRegister") return std::to_string(Pick(r, 3));
+    if (Pick(r, 3) == 0) {
+        const auto& cell = kWayCells[Pick(r, static_cast<int>(std::size(kWayCells)))];
+        return col.find('Y') != std::string_view::npos ? cell[1] : cell[0];
+    }
+    static const int kSteps[] = {1, -1, 2, -2, 3, -3};
+    return NumberText((number ? v : 0) + kSteps[Pick(r, 6)]);
+}
+
+// Changes one field of the way of a person who is on the floor (a row whose
+// state is not 0). Returns where it struck, or nothing when nobody is on
+// the floor.
+std::string MutatePerson(std::vector<Line>& lines, Rng& r) {
+    std::vector<int> onFloor;  // the lines of Person.State that are not 0
+    for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+        for (std::size_t f = 0; f < lines[k].cols.size() && f < lines[k].fields.size(); ++f)
+            if (lines[k].cols[f] && lines[k].cols[f]->name == std::string_view("Person.State") &&
+                lines[k].fields[f] != "0" && !lines[k].fields[f].empty())
+                onFloor.push_back(k);
+    if (onFloor.empty()) return {};
+    const int stateLine = onFloor[Pick(r, static_cast<int>(onFloor.size()))];
+    const int stride = lines[stateLine].stride;
+    int first = stateLine;  // the group's first line of rows
+    while (first > 0 && lines[first - 1].region == lines[stateLine].region && lines[first - 1].stride == stride) --first;
+    const int rowStart = first + (stateLine - first) / stride * stride;
+    const char* const want = kWayFields[Pick(r, static_cast<int>(std::size(kWayFields)))];
+    std::vector<std::pair<int, int>> places;  // (line, field) of that column in the row
+    for (int k = rowStart; k < rowStart + stride && k < static_cast<int>(lines.size()); ++k)
+        for (std::size_t f = 0; f < lines[k].cols.size() && f < lines[k].fields.size(); ++f)
+            if (lines[k].cols[f] && lines[k].cols[f]->name == std::string_view(want))
+                places.emplace_back(k, static_cast<int>(f));
+    if (places.empty()) return {};
+    // A route point: one of those recorded so far (indices 1..3), as the walk back reads them.
+    const auto [line, field] = places[std::min<std::size_t>(places.size() - 1, places.size() > 1 ? 1 + Pick(r, 3) : 0)];
+    std::string& value = lines[line].fields[field];
+    value = WayValue(want, value, r);
+    return "@" + std::to_string(line + 1) + ":" + want;
+}
 
 // Returns where it struck: the line and the field's column.
 std::string MutateLines(std::vector<Line>& lines, int regions, Family f, Rng& r) {
@@ -361,18 +436,19 @@ std::string MutateBytes(std::string b, Family f, Rng& r) {
 }
 
 // File number `n`: its seed and its mutations, all from the number.
-std::string MakeFile(const std::vector<Seed>& seeds, long long n, std::string& what) {
+std::string MakeFile(const std::vector<Seed>& seeds, long long n, bool people, std::string& what) {
     Rng r(static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull + 1);
     const Seed& s = seeds[static_cast<std::size_t>(n % static_cast<long long>(seeds.size()))];
     std::vector<Line> lines = s.lines;
     const int roll = Pick(r, 20);
     const int mutations = roll < 12 ? 1 : roll < 17 ? 2 : 3;
     std::vector<Family> families;
-    for (int k = 0; k < mutations; ++k) families.push_back(static_cast<Family>(Pick(r, kFamilies)));
+    for (int k = 0; k < mutations; ++k) families.push_back(people ? People : static_cast<Family>(Pick(r, kFamilies)));
     what = s.name;
     for (Family f : families) {
         what += std::string("+") + kFamilyNames[f];
-        if (f != Truncate && f != ForeignBytes && f != LineEnds) what += MutateLines(lines, s.regions, f, r);
+        if (f == People) what += MutatePerson(lines, r);
+        else if (f != Truncate && f != ForeignBytes && f != LineEnds) what += MutateLines(lines, s.regions, f, r);
     }
     std::string bytes = Join(lines);
     for (Family f : families)
@@ -427,7 +503,7 @@ const char* OutcomeName(int code) {
     }
 }
 
-int Run(const fs::path& seedDir, const fs::path& outDir, long long first, long long count) {
+int Run(const fs::path& seedDir, const fs::path& outDir, long long first, long long count, bool people) {
     std::vector<Seed> seeds;
     std::vector<fs::path> paths;
     for (const auto& e : fs::directory_iterator(seedDir))
@@ -447,7 +523,7 @@ int Run(const fs::path& seedDir, const fs::path& outDir, long long first, long l
     long long made = 0, refused = 0, accepted = 0, breaks = 0;
     for (long long n = first; n < first + count; ++n) {
         std::string what;
-        const std::string bytes = MakeFile(seeds, n, what);
+        const std::string bytes = MakeFile(seeds, n, people, what);
         ++made;
         std::fflush(nullptr);
         const pid_t pid = ::fork();
@@ -500,8 +576,9 @@ int main(int argc, char** argv) {
     HeadlessPlatform ui{GameWindowDefaults()};
     SetPlatform(&ui);
     const std::vector<std::string> a(argv + 1, argv + argc);
-    if (a.size() == 5 && a[0] == "run") return Run(a[1], a[2], Number(argv[4]), Number(argv[5]));
+    if ((a.size() == 5 || (a.size() == 6 && a[5] == "people")) && a[0] == "run")
+        return Run(a[1], a[2], Number(argv[4]), Number(argv[5]), a.size() == 6);
     if (a.size() == 3 && a[0] == "watch") return Watch(a[1], static_cast<int>(Number(argv[3])));
-    std::cerr << "usage:\n  qmcampaign run SEEDS_DIR OUT_DIR FIRST COUNT\n  qmcampaign watch GAME DAYS\n";
+    std::cerr << "usage:\n  qmcampaign run SEEDS_DIR OUT_DIR FIRST COUNT [people]\n  qmcampaign watch GAME DAYS\n";
     return 2;
 }
