@@ -13,7 +13,9 @@
 #include "floor/ShopEnlargement.h"
 #include "shop/FloorSpots.h"
 #include "sim/Cleaner.h"
+#include "sim/Clerk.h"
 #include "sim/CustomerStates.h"
+#include "sim/Robber.h"
 #include "sim/WalkAhead.h"
 #include "sim/Walking.h"
 #include "state/EquipmentCatalogue.h"
@@ -83,42 +85,46 @@ bool IsCustomerSlot(int slot) { return RoleOfSlot(slot) == PersonSlotRole::Custo
 // Which floor spots a customer in a state of the way in, at a facility or
 // on the way from it to its register may be heading for: the zones the
 // route of that state serves. Service-counter customers head for service
-// place 1 or 2.
+// place 1 or 2. On the way in and at the facility the spot holds one: a
+// customer comes only for a furnished spot, while the shop is open, and
+// nothing leaves the floor before the shop has closed and emptied (a
+// removal, an earthquake, a fire).
 struct SpotsOfState {
     int state;
     int first, last;
     int first2, last2;  // a second range (0, 0 for none)
+    bool furnished;     // the spot holds a facility
 };
 constexpr SpotsOfState kSpotsOfStates[] = {
-    {CustomerState::EnterUpperDoor, 1, 26, 0, 0},
-    {CustomerState::ToZoneA, 1, 13, 0, 0},
-    {CustomerState::UseFacilityA, 1, 13, 0, 0},
-    {CustomerState::ToRegister1, 1, 13, 0, 0},
-    {CustomerState::ApproachRegister1, 1, 13, 0, 0},
-    {CustomerState::ToZoneB, 14, 26, 0, 0},
-    {CustomerState::UseFacilityB, 14, 26, 0, 0},
-    {CustomerState::EnterSideDoor, 27, 61, 0, 0},
-    {CustomerState::ToZoneC, 27, 36, 0, 0},
-    {CustomerState::UseFacilityC, 27, 36, 0, 0},
-    {CustomerState::ToZoneD, 37, 44, 0, 0},
-    {CustomerState::UseFacilityD, 37, 44, 0, 0},
-    {CustomerState::ToRegister2, 37, 44, 55, 55},  // from zone D, or out of zone F
-    {CustomerState::ToZoneE, 45, 54, 0, 0},
-    {CustomerState::UseFacilityE, 45, 54, 0, 0},
-    {CustomerState::ToRegister2FromE, 45, 54, 0, 0},
-    {CustomerState::ToZoneF, 55, 55, 0, 0},
-    {CustomerState::ToZoneFInner, 55, 55, 0, 0},
-    {CustomerState::UseFacilityF, 55, 55, 0, 0},
-    {CustomerState::LeaveZoneF, 55, 55, 0, 0},
-    {CustomerState::ToZoneG, 56, 61, 0, 0},
-    {CustomerState::ToZoneGInner, 56, 61, 0, 0},
-    {CustomerState::UseFacilityG, 56, 61, 0, 0},
-    {CustomerState::LeaveZoneG, 56, 61, 0, 0},
-    {CustomerState::LeaveZoneGOuter, 56, 61, 0, 0},
-    {CustomerState::ServiceEnterUpperDoor, 1, 1, 0, 0},
-    {CustomerState::ServiceToRegister1, 1, 1, 0, 0},
-    {CustomerState::ServiceEnterSideDoor, 2, 2, 0, 0},
-    {CustomerState::ServiceToRegister2, 2, 2, 0, 0},
+    {CustomerState::EnterUpperDoor, 1, 26, 0, 0, true},
+    {CustomerState::ToZoneA, 1, 13, 0, 0, true},
+    {CustomerState::UseFacilityA, 1, 13, 0, 0, true},
+    {CustomerState::ToRegister1, 1, 13, 0, 0, false},
+    {CustomerState::ApproachRegister1, 1, 13, 0, 0, false},
+    {CustomerState::ToZoneB, 14, 26, 0, 0, true},
+    {CustomerState::UseFacilityB, 14, 26, 0, 0, true},
+    {CustomerState::EnterSideDoor, 27, 61, 0, 0, true},
+    {CustomerState::ToZoneC, 27, 36, 0, 0, true},
+    {CustomerState::UseFacilityC, 27, 36, 0, 0, true},
+    {CustomerState::ToZoneD, 37, 44, 0, 0, true},
+    {CustomerState::UseFacilityD, 37, 44, 0, 0, true},
+    {CustomerState::ToRegister2, 37, 44, 55, 55, false},  // from zone D, or out of zone F
+    {CustomerState::ToZoneE, 45, 54, 0, 0, true},
+    {CustomerState::UseFacilityE, 45, 54, 0, 0, true},
+    {CustomerState::ToRegister2FromE, 45, 54, 0, 0, false},
+    {CustomerState::ToZoneF, 55, 55, 0, 0, true},
+    {CustomerState::ToZoneFInner, 55, 55, 0, 0, true},
+    {CustomerState::UseFacilityF, 55, 55, 0, 0, true},
+    {CustomerState::LeaveZoneF, 55, 55, 0, 0, false},
+    {CustomerState::ToZoneG, 56, 61, 0, 0, true},
+    {CustomerState::ToZoneGInner, 56, 61, 0, 0, true},
+    {CustomerState::UseFacilityG, 56, 61, 0, 0, true},
+    {CustomerState::LeaveZoneG, 56, 61, 0, 0, false},
+    {CustomerState::LeaveZoneGOuter, 56, 61, 0, 0, false},
+    {CustomerState::ServiceEnterUpperDoor, 1, 1, 0, 0, false},
+    {CustomerState::ServiceToRegister1, 1, 1, 0, 0, false},
+    {CustomerState::ServiceEnterSideDoor, 2, 2, 0, 0, false},
+    {CustomerState::ServiceToRegister2, 2, 2, 0, 0, false},
 };
 
 // The states a sidestep returns to: a shelf customer's way on toward its
@@ -137,8 +143,30 @@ bool ServiceCustomerState(int s) {
            s == ServiceToRegister2 || s == QueueRegister1 || s == QueueRegister2;
 }
 
-// Route points are recorded at indices 1..10 (WaypointCount is the next).
-constexpr int64_t kMostRoutePoints = 11;
+// How many route points play has a customer in state `s` hold, on its way
+// in to a spot whose way in records `way`: those of the legs behind it, and
+// all of them from the facility on. A service-counter customer records
+// none, and shares the queues and the ways out with the shoppers.
+struct PointsRecorded {
+    int64_t counts[2];
+    int n;
+};
+PointsRecorded PointsRecordedIn(int s, const WayIn& way) {
+    using namespace CustomerState;
+    for (int k = 0; k < way.count; ++k)
+        if (way.legStates[k] == s) return {{k, 0}, 1};
+    switch (s) {
+    case ServiceEnterUpperDoor:
+    case ServiceEnterSideDoor:
+    case ServiceToRegister1:
+    case ServiceToRegister2: return {{0, 0}, 1};
+    case QueueRegister1:
+    case QueueRegister2:
+    case LeaveUpperDoor:
+    case LeaveSideDoor: return {{0, way.count}, 2};
+    default: return {{way.count, 0}, 1};
+    }
+}
 
 // Whether Person.WaypointsBack `back` is what play leaves a customer in
 // state `s` whose WaypointCount is `points` (the route points recorded on
@@ -314,6 +342,10 @@ string Staff(const GameState& g) {
 const Value& Tickets(const GameState& g, int r) { return r == 1 ? g.Register1Tickets : g.Register2Tickets; }
 const Value& Served(const GameState& g, int r) { return r == 1 ? g.Register1Served : g.Register2Served; }
 int QueueState(int r) { return r == 1 ? CustomerState::QueueRegister1 : CustomerState::QueueRegister2; }
+// The register whose queue a customer state is, or 0.
+int RegisterOfQueueState(int s) {
+    return s == CustomerState::QueueRegister1 ? 1 : s == CustomerState::QueueRegister2 ? 2 : 0;
+}
 
 string Queues(const GameState& g) {
     const auto& P = g.Person;
@@ -353,25 +385,24 @@ string Queues(const GameState& g) {
     return {};
 }
 
-// A customer takes its ticket where it comes into the queue and walks from
-// there to the waiting cell of its place, one diagonal step at a time: it
-// stands on the diagonal lattice of its line's cells (x + y of their
-// parity), and on the shop's floor. From anywhere else its walk never
-// reaches its place, and its queue, its clerk and the after-hours clock
-// wait for it for ever.
+// A customer comes into a register's queue state inside the shop, takes its
+// ticket there and walks to the waiting cell of its place, one diagonal step
+// at a time: it stands on the diagonal lattice of its line's cells (x + y of
+// their parity), and on the shop's floor. From off the lattice its walk
+// never reaches its place, and its queue, its clerk and the after-hours
+// clock wait for it for ever; one that walks off the floor goes home (the
+// tick sees to it), so no save shows one there.
 string QueuedPlaces(const GameState& g) {
-    const FloorDiagonals floor = FloorOutlineDiagonals();
-    const auto& P = g.Person;
-    for (int p = 0; p < People(g); ++p) {
-        if (P.HasTicket[p].asInt() == 0) continue;
-        const int r = P.QueueRegister[p].i();
-        const GridCell place = QueueWaitingCell(r, PlaceInLine(g, p));
+    for (int p = PersonSlot::FirstCustomer; p < People(g); ++p) {
+        const int r = RegisterOfQueueState(StateOf(g, p));
+        if (r == 0) continue;
+        // Every cell of a line lies on the diagonals of its counter's.
+        const GridCell counter = QueueWaitingCell(r, 1);
         const auto x = static_cast<int64_t>(PersonCellX(g, p)), y = static_cast<int64_t>(PersonCellY(g, p));
         const string where =
             "customer " + Num(p) + " of register " + Num(r) + " stands at (" + Num(x) + ", " + Num(y) + ")";
-        if ((x + y - place.x - place.y) % 2 != 0) return where + ", off the diagonals its line's cells lie on";
-        if (x - y < floor.differenceLo || x - y > floor.differenceHi || x + y < floor.sumLo || x + y > floor.sumHi)
-            return where + ", off the shop's floor";
+        if ((x + y - counter.x - counter.y) % 2 != 0) return where + ", off the diagonals its line's cells lie on";
+        if (!WithinFloorOutline(x, y)) return where + ", off the shop's floor";
     }
     return {};
 }
@@ -546,10 +577,17 @@ string CustomerRoutes(const GameState& g) {
     for (int p = PersonSlot::FirstCustomer; p < People(g); ++p) {
         const int s = StateOf(g, p);
         const int64_t spot = P.TargetSpot[p].asInt();
-        for (const SpotsOfState& r : kSpotsOfStates)
-            if (r.state == s && !(spot >= r.first && spot <= r.last) && !(spot >= r.first2 && spot <= r.last2 && r.first2))
+        for (const SpotsOfState& r : kSpotsOfStates) {
+            if (r.state != s) continue;
+            if (!(spot >= r.first && spot <= r.last) && !(spot >= r.first2 && spot <= r.last2 && r.first2))
                 return "customer " + Num(p) + " in state " + Num(s) + " heads for spot " + P.TargetSpot[p].asText() +
                        ", which its way does not lead to";
+            // It would browse the empty spot as a shelf and count a use
+            // there, which no empty spot has.
+            if (r.furnished && KindOn(g, static_cast<int>(spot)) == 0)
+                return "customer " + Num(p) + " in state " + Num(s) + " heads for spot " + P.TargetSpot[p].asText() +
+                       ", which holds no facility";
+        }
         if (P.ServiceCustomer[p].asInt() != 0 && !ServiceCustomerState(s))
             return "customer " + Num(p) + " is a service-counter customer in state " + Num(s);
         if (s == CustomerState::SidestepDownLeft || s == CustomerState::SidestepUpRight) {
@@ -566,19 +604,43 @@ string CustomerRoutes(const GameState& g) {
                        P.SavedTargetY[p].asText() + "), no cell spot " + P.TargetSpot[p].asText() + " is used from";
         }
         if (CountedInside(p, s)) {
+            // The route points are those of the way in to its spot, as far as
+            // its state has come: a walk back retraces them to the door it
+            // came in by, and goes out by the door of its spot.
             const int64_t points = g.WaypointCount[p].asInt(), back = P.WaypointsBack[p].asInt();
-            if (points < 1 || points > kMostRoutePoints)
-                return "customer " + Num(p) + " has walked back over route points it never recorded";
+            const WayIn way = WayInTo(static_cast<int>(std::clamp<int64_t>(spot, 0, kLastSpot + 1)));
+            const PointsRecorded play = PointsRecordedIn(s, way);
+            if (std::find(play.counts, play.counts + play.n, points - 1) == play.counts + play.n)
+                return "customer " + Num(p) + " in state " + Num(s) + " has recorded " + Num(points - 1) +
+                       " route points (WaypointCount " + Num(points) + "), where its way to spot " +
+                       P.TargetSpot[p].asText() + " has recorded " + Num(play.counts[play.n - 1]) +
+                       (play.n > 1 ? " (none for a service-counter customer)" : "");
+            for (int k = 1; k < points; ++k)
+                if (!P.WaypointX[p][k].isNumber() || !P.WaypointY[p][k].isNumber() ||
+                    GridCell{P.WaypointX[p][k].i(), P.WaypointY[p][k].i()} != way.points[k - 1])
+                    return "customer " + Num(p) + " recorded route point " + Num(k) + " at (" +
+                           P.WaypointX[p][k].asText() + ", " + P.WaypointY[p][k].asText() + "), where its way to spot " +
+                           P.TargetSpot[p].asText() + " passes (" + Num(way.points[k - 1].x) + ", " +
+                           Num(way.points[k - 1].y) + ")";
             if (!CountedBackAsPlayLeaves(s, P.ReturnState[p].asInt(), points, back))
                 return "customer " + Num(p) + " in state " + Num(s) + " has WaypointsBack " + Num(back) +
                        " with WaypointCount " + Num(points) + ", which its way never leaves";
-            for (int k = 1; k < points; ++k)
-                if (!IsRecordedRoutePoint({P.WaypointX[p][k].i(), P.WaypointY[p][k].i()}) ||
-                    !P.WaypointX[p][k].isNumber() || !P.WaypointY[p][k].isNumber())
-                    return "customer " + Num(p) + " recorded a route point no way in passes";
         }
     }
     return {};
+}
+
+// The cell the next tick's state step heads the person of `slot` for, by its
+// role: whatever target a save holds, the walk of the next tick heads there.
+std::optional<NextStep> NextStepOf(const GameState& g, int p) {
+    switch (RoleOfSlot(p)) {
+    case PersonSlotRole::Customer: return NextStepTarget(g, p);
+    case PersonSlotRole::Clerk: return ClerkNextStepTarget(g, p);
+    case PersonSlotRole::Robber: return RobberNextStepTarget(g, p);
+    case PersonSlotRole::Cleaner: return CleanerNextStepTarget(g, p);
+    case PersonSlotRole::SpareClerk: break;
+    }
+    return std::nullopt;
 }
 
 // How far a saved walk is followed. A walk that makes headway reaches its
@@ -596,41 +658,50 @@ constexpr int kWalkAheadSteps = 2 * GameState::kGridSize;
 // The state step before each walk sets the target of the person's way, and
 // a new way also starts a fresh walk (Person.HeadingSet 0) that takes its
 // first heading from where its target lies: what a file can break is the
-// walk toward the saved target. One target changes while the walk goes on:
-// a queued customer's place moves up its line as those ahead are served.
-// Play leaves a customer who takes its ticket far down the line standing at
-// a wall until its place has moved up far enough to turn it, so a queued
-// customer stopped short of a place above the first is followed on toward
-// the next place; at the counter's place it has to arrive.
+// walk. A person is followed toward the target its state step sets at the
+// next tick (NextStepOf), whatever target the file holds: a state moved to
+// another leg of the way, a sidestep or a walk back changed, heads where
+// that state goes, not where the saved target lies. Those targets stay
+// where they are until the person stands on them, so the walk followed
+// ahead is the one the ticks will take.
+// A customer in a register's queue is not followed: its target moves up its
+// line as those ahead are served, in an order no look ahead knows (play
+// leaves one who takes its ticket far down the line standing at a wall
+// until its place has moved up far enough to turn it). The tick sends home
+// one that walks off the floor or stands still for good at the counter's
+// place, so a line never waits for ever.
 string Walks(const GameState& g) {
     const auto& P = g.Person;
     for (int p = 0; p < People(g); ++p) {
         const int s = StateOf(g, p);
         if (s == 0 || (p == PersonSlot::Cleaner && CleanerMops(s))) continue;
+        if (IsCustomerSlot(p) && RegisterOfQueueState(s) != 0) continue;
         WalkAhead w{PlaceOf(g, p), P.Heading[p].i(), P.HeadingSet[p].asInt() != 0,
                     GridCell{P.TargetX[p].get(), P.TargetY[p].get()}};
+        if (const std::optional<NextStep> next = NextStepOf(g, p)) {
+            w.target = next->target;
+            if (next->freshWalk) w.started = false;
+        }
         if (!w.at.whole) continue;  // never walked; people stand on cells says so
-        const bool queued = P.HasTicket[p].asInt() != 0;
-        const int r = P.QueueRegister[p].i();
-        int64_t place = queued ? PlaceInLine(g, p) : 1;
+        const auto who = [&] {
+            return "person " + Num(p) + " in state " + Num(s) + " walking to (" + Num(w.target.x) + ", " +
+                   Num(w.target.y) + ")";
+        };
         for (int step = 0;; ++step) {
-            if (w.at.on(w.target) || BeyondTheEdge(w.at)) break;
-            const auto who = [&] {
-                return "person " + Num(p) + " walking to (" + Num(w.target.x) + ", " + Num(w.target.y) + ")";
-            };
+            if (w.at.on(w.target)) break;
+            if (BeyondTheEdge(w.at)) {
+                // The tick takes it off the floor there: the end of a way out,
+                // or a visit cut off halfway, which play never has.
+                if (IsCustomerSlot(p) && !EndsAtTheEdge(s))
+                    return who() + " leaves the map at (" + Num(w.at.cx) + ", " + Num(w.at.cy) + ") " +
+                           (step == 0 ? "where it stands" : "after " + Num(step) + " steps");
+                break;
+            }
             if (step == kWalkAheadSteps)
                 return who() + " is still on its way " + Num(step) + " steps on, at (" + Num(w.at.cx) + ", " +
                        Num(w.at.cy) + ")";
             const WalkAhead before = w;
             if (WalkAheadOneTick(g, p, w) || w.heading != before.heading || w.started != before.started) continue;
-            if (queued && QueueWaitingCell(r, place) != w.target) {
-                w.target = QueueWaitingCell(r, place);  // the place the next step sets
-                continue;
-            }
-            if (queued && place > 1) {
-                w.target = QueueWaitingCell(r, --place);
-                continue;
-            }
             return who() + " stops for good at (" + Num(w.at.cx) + ", " + Num(w.at.cy) + "), heading " +
                    Num(w.heading) + (step == 0 ? "" : " after " + Num(step) + " steps");
         }
@@ -757,12 +828,14 @@ const AgreementRule kRules[] = {
     {"the cleaner", "the cleaner comes only for a cleaning ordered, and each stretch of mopping runs down its "
                     "line from where the walk to it ends, facing nowhere, and ends on its last tick",
      Cleaner},
-    {"the customers' ways", "each state of a customer's way leads to the zone of its spot, a sidestep sets off "
+    {"the customers' ways", "each state of a customer's way leads to the zone of its spot, furnished until the "
+                            "customer has used it, a sidestep sets off "
                             "from the cell its facility is used from and returns to the way on or the walk back, "
-                            "and the walk back counts off the points recorded on the way in, from the last to the "
-                            "door cell",
+                            "the route points are those the way in to its spot records, as far as the state has "
+                            "come, and the walk back counts them off from the last to the door cell it came in by",
      CustomerRoutes},
-    {"the walks", "the walk chooses each heading from where the target lies, so a saved walk reaches its target",
+    {"the walks", "the walk chooses each heading from where the target lies, so the walk toward the target the "
+                  "next tick's state step sets reaches it, and only a way out leads off the map",
      Walks},
     {"the equipment on offer", "the new game fills the catalogues of shelves, registers and machines, and nothing "
                                "changes them; a fixture row of another capacity would move ShelfCapacity by other "

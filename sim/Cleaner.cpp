@@ -178,3 +178,10 @@ std::optional<GridCell> MoppingCell(int state, std::int64_t ticks) {
     const int steps = last < kFirstStepTick ? 0 : static_cast<int>((last - kFirstStepTick) / 2 + 1);
     return GridCell{cell.x + steps * s->dx, cell.y + steps};
 }
+
+std::optional<NextStep> CleanerNextStepTarget(const GameState& g, int slot) {
+    if (g.CleaningOrdered.asInt() != 1) return std::nullopt;
+    for (const Leg& leg : kLegs)
+        if (leg.state == g.Person.State[slot].asInt()) return NextStep{leg.target};
+    return std::nullopt;
+}

@@ -22,3 +22,8 @@ void StepCleaner(GameState& g, int slot);
 // the floor at every second tick from the third. Nothing for a state that
 // is no stretch of mopping.
 std::optional<GridCell> MoppingCell(int state, std::int64_t ticks);
+
+// The cell the next tick's step of the cleaner's row heads it for before its
+// walk: its leg's cell. None while it mops, or with no cleaning ordered
+// (then it is not stepped).
+std::optional<NextStep> CleanerNextStepTarget(const GameState& g, int slot);

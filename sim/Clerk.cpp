@@ -1,5 +1,7 @@
 #include "sim/Clerk.h"
 
+#include <cstdint>
+
 #include "state/HourLength.h"
 #include "sim/Walking.h"
 #include "state/SpritePool.h"
@@ -133,6 +135,13 @@ void GoHome(GameState& g, int slot) {
     if (s >= 0) g.Sprite.Y[s] = kParkedPersonY;
 }
 
+// After hours the clerks go home together once no customer, cleaner or
+// robber is left to look after.
+bool TimeToGoHome(const GameState& g, std::int64_t state) {
+    return !WithinWorkingHours(g) && state >= 1 && state <= 50 && g.CustomersInside.asInt() == 0 &&
+           g.CleanerInside.asInt() == 0 && g.RobberInside.asInt() == 0;
+}
+
 }  // namespace
 
 void StepClerk(GameState& g, int slot) {
@@ -151,14 +160,23 @@ void StepClerk(GameState& g, int slot) {
     GoOutByTheDoor(g, slot);
     GoHome(g, slot);
 
-    // After hours the clerks go home together once no customer, cleaner or
-    // robber is left to look after.
-    const auto state = g.Person.State[slot].asInt();
-    if (!WithinWorkingHours(g) && state >= 1 && state <= 50 && g.CustomersInside.asInt() == 0 &&
-        g.CleanerInside.asInt() == 0 && g.RobberInside.asInt() == 0) {
+    if (TimeToGoHome(g, g.Person.State[slot].asInt())) {
         SetTarget(g, slot, kLeaveCounter.target);
         ChangeState(g, slot, kLeaveCounter.state);
         g.RegisterSlot.ClerkState[0] = Unattended;
         g.RegisterSlot.ClerkState[1] = Unattended;
     }
+}
+
+std::optional<NextStep> ClerkNextStepTarget(const GameState& g, int slot) {
+    const std::int64_t state = g.Person.State[slot].asInt();
+    if (TimeToGoHome(g, state)) return NextStep{kLeaveCounter.target, true};
+    for (const ClerkWalk& w : {kArrive, kToCounter, kLeaveCounter, kToDoor, kExit})
+        if (w.state == state) return NextStep{w.target};
+    for (int k = 0; k < 2; ++k)
+        if (kPosts[k].state == state) return NextStep{kPosts[k].post};
+    if (state == ClerkChooseRegister)
+        for (int k = 0; k < 2; ++k)
+            if (g.RegisterSlot.ClerkState[k].asInt() == Unattended) return NextStep{kPosts[k].post, true};
+    return std::nullopt;
 }

@@ -25,6 +25,26 @@ void ActAtFacility(GameState& g, int slot);
 // stock are sold.
 void CheckoutCustomer(GameState& g, int slot);
 
+// Called after the walk of the customer of `slot`, with whether it stood
+// still (WalkPerson false). A customer that cannot carry on goes home, taken
+// off the floor where it stands as the edge of the map takes a visitor (its
+// copies given back, its ticket handed in): one whose walk stood still
+// toward a target that stays where it is (every way's leg, its facility, a
+// sidestep, the walk back, the counter's place in a line), as it then will
+// for good, and one in a register's queue that has walked off the shop's
+// floor. Play never has either. The loader refuses what it can tell of a
+// damaged game's walks, but a queued customer's target moves up its line
+// as the register serves, in an order no look ahead knows: without this,
+// such a customer would keep its line, its clerk and the after-hours clock
+// waiting for ever. A customer far down a line at a wall waits: its place
+// moves up.
+void SendHomeWhenStuck(GameState& g, int slot, bool walkStoodStill);
+
+// A customer who leaves its register's line before it is served hands in its
+// ticket: those behind it move up a place, and the register's ticket count
+// falls, as if it had never taken one. Nothing for a customer without one.
+void HandInTicket(GameState& g, int slot);
+
 // Gives back the copies a customer holds reserved (the shop-wide CopiesHeld,
 // the title's held copies and the person's own counts).
 void ReleaseReservation(GameState& g, int slot);

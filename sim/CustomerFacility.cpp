@@ -199,6 +199,14 @@ int KindOnSpot(const GameState& g, int spot) {
     return spot >= 1 && spot <= kSpots ? g.FacilitySlot.Kind[spot].i() : 0;
 }
 
+// The cell the customer of a zone's facility state uses `spot` (1..61)
+// from, as the spot stands now: a wide facility on the zone's first run is
+// used from the cell down-left of the spot's own.
+GridCell UseCellNow(const GameState& g, const FloorZone& zone, int spot) {
+    const GridCell use = kSpotUseCell[spot];
+    return zone.inFirstRun(spot) && IsWide(KindOnSpot(g, spot)) ? WideUseCell(use) : use;
+}
+
 }  // namespace
 
 void StepFacilityState(GameState& g, int slot) {
@@ -210,8 +218,7 @@ void StepFacilityState(GameState& g, int slot) {
     // Set on every tick: a facility that changes kind moves the cell at once.
     const int kind = KindOnSpot(g, spot);
     const bool firstRun = zone->inFirstRun(spot);
-    const GridCell use = kSpotUseCell[spot];
-    SetTarget(g, slot, firstRun && IsWide(kind) ? WideUseCell(use) : use);
+    SetTarget(g, slot, UseCellNow(g, *zone, spot));
 
     ActAtFacility(g, slot);
 
@@ -221,6 +228,13 @@ void StepFacilityState(GameState& g, int slot) {
         P.HeadingSet[slot] = 0;
         P.StateTicks[slot] = 0;
     }
+}
+
+std::optional<NextStep> FacilityStepTarget(const GameState& g, int slot) {
+    const FloorZone* zone = ZoneOfFacilityState(g.Person.State[slot].i());
+    const int spot = g.Person.TargetSpot[slot].i();
+    if (!zone || spot < 1 || spot > kSpots) return std::nullopt;
+    return NextStep{UseCellNow(g, *zone, spot)};
 }
 
 bool IsUseCellOf(int spot, GridCell cell) {

@@ -7,6 +7,7 @@
 #include "state/PersonSlots.h"
 #include "state/HourLength.h"
 #include "state/EquipmentCatalogue.h"
+#include "state/FloorWalls.h"
 #include "state/Counters.h"
 #include "state/CounterService.h"
 #include "state/TableRows.h"
@@ -39,6 +40,16 @@ constexpr int kPayingColumn = 64;
 // Register 2's corner: a customer standing here is turned up-right.
 constexpr GridCell kRegister2Corner{46, 80};
 constexpr int kUpRight = 2;
+
+// A customer walks its line one diagonal step at a time: every cell of a
+// line lies on the diagonals of its counter's (the loader holds a queued
+// customer to them).
+constexpr bool OnTheCountersDiagonals(const RegisterQueue& q) {
+    for (const GridCell& c : q.places)
+        if ((c.x + c.y - q.places[0].x - q.places[0].y) % 2 != 0) return false;
+    return true;
+}
+static_assert(OnTheCountersDiagonals(kQueues[0]) && OnTheCountersDiagonals(kQueues[1]));
 
 // The waiting cell of a place in line: place 1 is the counter, and the
 // tenth and later wait on place 9's cell.
@@ -165,6 +176,39 @@ void StepRegisterQueue(GameState& g, int slot) {
     if (n == kSaleTick + t || (n > kSaleTick + t && OwesAtCounter(g, slot))) Pay(g, slot, q);
     if (n == kStandAgainTick + t) ShowFrame(g, slot, q, 0);
     if (n >= kLeaveTick + t) LeaveCounter(g, slot, q);
+}
+
+void HandInTicket(GameState& g, int slot) {
+    auto& P = g.Person;
+    if (P.HasTicket[slot].asInt() == 0) return;
+    const int r = P.QueueRegister[slot].i();
+    if (r == 1 || r == 2) {
+        const std::int64_t ticket = P.QueueTicket[slot].asInt();
+        const int people = RowsInUse(g.PersonCount, P.HasTicket);
+        for (int p = 0; p < people; ++p)
+            if (p != slot && P.HasTicket[p].asInt() != 0 && P.QueueRegister[p].asInt() == r &&
+                P.QueueTicket[p].asInt() > ticket)
+                P.QueueTicket[p] = P.QueueTicket[p].asInt() - 1;
+        Tickets(g, r) = Tickets(g, r).asInt() - 1;
+        if (P.AtCounter[slot].asInt() == 1) g.RegisterSlot.Busy[r - 1] = 0;
+    }
+    P.HasTicket[slot] = 0;
+    P.QueueTicket[slot] = 0;
+    P.AtCounter[slot] = 0;
+    P.QueueRegister[slot] = 0;
+}
+
+bool AtTheCounterPlace(const GameState& g, int slot) {
+    const int s = g.Person.State[slot].i();
+    return (s == QueueRegister1 || s == QueueRegister2) && g.Person.HasTicket[slot].asInt() != 0 &&
+           PlaceInLine(g, slot) == 1;
+}
+
+bool QueuedOffTheFloor(const GameState& g, int slot) {
+    const int s = g.Person.State[slot].i();
+    if (s != QueueRegister1 && s != QueueRegister2) return false;
+    const PersonPlace at = PlaceOf(g, slot);
+    return at.whole && !WithinFloorOutline(at.cx, at.cy);
 }
 
 std::int64_t PlaceInLine(const GameState& g, int slot) {

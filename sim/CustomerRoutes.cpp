@@ -173,10 +173,18 @@ void CustomerLeavesShop(GameState& g, int slot) {
     ShortenHourWhenEmpty(g);
 }
 
-bool IsRecordedRoutePoint(GridCell cell) {
-    for (const Leg& leg : kLegs)
-        if (leg.records && leg.target == cell) return true;
-    return false;
+WayIn WayInTo(int spot) {
+    WayIn way;
+    const FloorZone* z = ZoneOfSpot(spot);
+    if (!z) return way;
+    for (const Leg* leg = FindLeg(z->sideDoor ? EnterSideDoor : EnterUpperDoor);
+         leg && leg->records && way.count < WayIn::kMostPoints;
+         leg = FindLeg(leg->next == kNextByZone ? z->afterDoorState : leg->next)) {
+        way.points[way.count] = leg->target;
+        way.legStates[way.count] = leg->state;
+        ++way.count;
+    }
+    return way;
 }
 
 GridCell RecordedPoint(const GameState& g, int slot, int k) {
@@ -249,4 +257,28 @@ void StepWalkBack(GameState& g, int slot) {
         SetTarget(g, slot, RecordedPoint(g, slot, k));
         ChangeCustomerState(g, slot, WalkBack);
     }
+}
+
+bool EndsAtTheEdge(int state) {
+    const Leg* leg = FindLeg(state);
+    return leg && leg->next == kEndsAtEdge;
+}
+
+std::optional<NextStep> NextStepTarget(const GameState& g, int slot) {
+    const auto& P = g.Person;
+    const int state = P.State[slot].i();
+    if (const Leg* leg = FindLeg(state)) return NextStep{leg->target};
+    switch (state) {
+    case LeaveUpperDoor: return NextStep{kOutsideUpperDoor};
+    case LeaveSideDoor: return NextStep{kSideDoorCell};
+    case SidestepDownLeft: return NextStep{{P.SavedTargetX[slot].i() - 1, P.SavedTargetY[slot].i() + 1}};
+    case SidestepUpRight: return NextStep{{P.SavedTargetX[slot].i() + 1, P.SavedTargetY[slot].i() - 1}};
+    case WalkBack: return NextStep{NextPointBack(g, slot)};
+    default: return FacilityStepTarget(g, slot);
+    }
+}
+
+void SendHomeWhenStuck(GameState& g, int slot, bool walkStoodStill) {
+    const bool stuck = walkStoodStill && (NextStepTarget(g, slot) || AtTheCounterPlace(g, slot));
+    if (stuck || QueuedOffTheFloor(g, slot)) TakeOffTheFloor(g, slot);
 }

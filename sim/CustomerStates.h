@@ -2,6 +2,7 @@
 // What the customer routines share among themselves: the floor zones, the
 // state change, and the handlers that the state machine calls by state code.
 #include <cstdint>
+#include <optional>
 
 #include "sim/Walking.h"
 #include "state/GameState.h"
@@ -40,9 +41,18 @@ void ChangeCustomerState(GameState& g, int slot, int state);
 void CustomerLeavesShop(GameState& g, int slot);
 // Recorded route point k of the slot; (0, 0) outside the recorded range.
 GridCell RecordedPoint(const GameState& g, int slot, int k);
-// True for a cell the way in records as a route point (a door cell, a
-// zone's entry); the walk back retraces only such cells.
-bool IsRecordedRoutePoint(GridCell cell);
+// The way in to a floor spot as the customer records it: the door cell
+// first, then each junction on to the zone, and the leg (its state) that
+// heads for each. A customer on that way has recorded the points of the legs
+// behind it; from its facility on, all of them. Empty for a spot outside
+// 1..61.
+struct WayIn {
+    static constexpr int kMostPoints = 3;
+    int count = 0;
+    GridCell points[kMostPoints]{};
+    int legStates[kMostPoints]{};
+};
+WayIn WayInTo(int spot);
 
 // True when `cell` is a cell a customer uses the facility on `spot` from:
 // the spot's use cell, or, on the first run of its zone, the cell down-left
@@ -62,9 +72,32 @@ void StepFacilityState(GameState& g, int slot);     // 3, 12, 15, 20, 23, 27, 31
 void StepRegisterQueue(GameState& g, int slot);     // 6, 16
 void SteerAtRegister2(GameState& g, int slot);      // 16, second handler
 
+// The cell the state step of the customer of `slot` sets as its target
+// first thing at its next tick, before anything else of the tick moves it:
+// its leg's cell (the way out of the doors included), the use cell of its
+// facility as the spot stands now, the cell of its sidestep, or the next
+// point of its walk back. Whatever target a save holds, the walk of the
+// next tick heads there. None for an absent slot, whose arrival sets it,
+// and for the queue states, whose target is the place in line.
+std::optional<NextStep> NextStepTarget(const GameState& g, int slot);
+// True for a state whose way leads off the map, where the main tick's edge
+// rule frees the slot: the three ways out past the doors and the passers-by.
+// A customer in any other state that walks beyond the edge of the map is
+// freed halfway through its visit.
+bool EndsAtTheEdge(int state);
+// The use cell part of it: the facility state's own.
+std::optional<NextStep> FacilityStepTarget(const GameState& g, int slot);
+
 // The place in line of the queued customer of `slot`: its ticket less those
 // its register has served (1 at the counter).
 std::int64_t PlaceInLine(const GameState& g, int slot);
+
+// True for a customer in its register's queue whose place is the counter's:
+// its target stays there until it is served.
+bool AtTheCounterPlace(const GameState& g, int slot);
+// True for a customer in a register's queue state standing off the shop's
+// floor (FloorOutlineDiagonals).
+bool QueuedOffTheFloor(const GameState& g, int slot);
 
 // The cell where the customer at `place` in the line of register
 // `registerNo` (1 or 2) waits: place 1 is the counter, and every place past

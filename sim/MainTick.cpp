@@ -42,9 +42,16 @@ void StepPerson(GameState& g, int slot) {
 }
 
 // The rest of a person's tick, from where it stands after its state step:
-// the walk, then the door cells under it.
+// the walk, then the door cells under it. A customer of a damaged game may
+// be stuck for good after its walk: then it goes home.
 inline void WalkAndOpenDoors(GameState& g, int slot, PersonPlace& at) {
-    if (g.Person.State[slot].get() != 0) WalkPerson(g, slot, at);
+    if (g.Person.State[slot].get() != 0) {
+        const bool stoodStill = !WalkPerson(g, slot, at);
+        if (slot >= PersonSlot::FirstCustomer) {
+            SendHomeWhenStuck(g, slot, stoodStill);
+            if (g.Person.State[slot].get() == 0) at = PlaceOf(g, slot);
+        }
+    }
     if (NearTheDoors(at)) CheckDoorCells(g, at);
 }
 

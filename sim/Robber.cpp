@@ -1,5 +1,7 @@
 #include "sim/Robber.h"
 
+#include <cstdint>
+
 #include "platform/Platform.h"
 #include "state/HourLength.h"
 #include "sim/Walking.h"
@@ -62,6 +64,12 @@ constexpr RobberLeg kLegs[] = {
     {LeaveWest, {4, 66}, nullptr},
 };
 
+const RobberLeg* LegOf(std::int64_t state) {
+    for (const RobberLeg& leg : kLegs)
+        if (leg.state == state) return &leg;
+    return nullptr;
+}
+
 void RunLeg(GameState& g, int slot, const RobberLeg& leg) {
     if (g.Person.State[slot].asInt() != leg.state) return;
     g.Person.TargetX[slot] = leg.target.x;
@@ -99,4 +107,10 @@ void StepRobber(GameState& g, int slot) {
     if (cameIn) ComeIn(g, slot);
     for (const RobberLeg& leg : kLegs)
         if (!(cameIn && leg.state == Enter)) RunLeg(g, slot, leg);
+}
+
+std::optional<NextStep> RobberNextStepTarget(const GameState& g, int slot) {
+    if (g.RobberActive.asInt() != 1) return std::nullopt;
+    if (const RobberLeg* leg = LegOf(g.Person.State[slot].asInt())) return NextStep{leg->target};
+    return std::nullopt;
 }

@@ -4,6 +4,9 @@
 // walks to register 1's counter, opens the robbery window there and, once
 // the player has answered, walks out and off the floor by the top or the
 // left edge. While no robbery runs, every tick only draws the trigger.
+#include <optional>
+
+#include "sim/Walking.h"
 #include "state/GameState.h"
 #include "state/PersonSlots.h"  // RobberState
 
@@ -15,3 +18,8 @@ inline constexpr int kDaysBetweenRobberies = 50;
 // One tick of the robber's slot, before the main tick walks it: the
 // trigger draw while no robbery runs, else the robber's state machine.
 void StepRobber(GameState& g, int slot);
+
+// The cell the next tick's step of the robber's slot heads it for before
+// its walk: its leg's cell while a robbery runs. None otherwise (the robber
+// is not stepped then).
+std::optional<NextStep> RobberNextStepTarget(const GameState& g, int slot);

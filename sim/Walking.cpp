@@ -244,9 +244,9 @@ void EnterByStaffDoor(GameState& g, int slot, int state, GridCell first) {
     P.TargetY[slot] = first.y;
 }
 
-void WalkPerson(GameState& g, int slot) {
+bool WalkPerson(GameState& g, int slot) {
     PersonPlace at = PlaceOf(g, slot);
-    WalkPerson(g, slot, at);
+    return WalkPerson(g, slot, at);
 }
 
 namespace {
@@ -469,25 +469,27 @@ bool TableKnows(std::int64_t dx, std::int64_t dy) { return TurnLookupAt(WholePla
 
 }  // namespace walk_turns
 
-void WalkPerson(GameState& g, int slot, PersonPlace& at) {
+bool WalkPerson(GameState& g, int slot, PersonPlace& at) {
     const int sp = at.sprite;
-    if (sp < 0 || !at.whole) return;
+    if (sp < 0 || !at.whole) return true;
     auto& P = g.Person;
     const bool wasStarted = P.HeadingSet[slot].asInt() != 0;
     bool started = wasStarted;
-    const HeadingChoice choice = TurnTowardTarget(g, Mopping(g, slot), started, at,
-                                                  PlanToTarget(at, P.TargetX[slot].get(), P.TargetY[slot].get()));
+    const WholePlan plan = PlanToTarget(at, P.TargetX[slot].get(), P.TargetY[slot].get());
+    const HeadingChoice choice = TurnTowardTarget(g, Mopping(g, slot), started, at, plan);
     if (started && !wasStarted) P.HeadingSet[slot] = 1;
+    const int was = P.Heading[slot].i();
     if (choice.turned) P.Heading[slot] = choice.heading;
 
     bool moved = false;
-    const int h = choice.turned ? choice.heading : P.Heading[slot].i();
+    const int h = choice.turned ? choice.heading : was;
     if (IsWalkingHeading(h)) {
         moved = StepAhead(g, slot, at, kHeadings[h]);
         ShowNextWalkFrame(g, slot, sp, h);
     }
     KeyDepth(g, sp);
     if (moved) FollowStep(at, kHeadings[h]);
+    return moved || h != was || started != wasStarted || plan.onTarget();
 }
 
 bool WalkAheadOneTick(const GameState& g, int slot, WalkAhead& w) {
@@ -535,10 +537,13 @@ void CycleDoors(GameState& g) {
 void FreePersonAtEdge(GameState& g, int slot) { FreePersonAtEdge(g, slot, PlaceOf(g, slot)); }
 
 void FreePersonAtEdge(GameState& g, int slot, const PersonPlace& at) {
-    const int sp = at.sprite;
-    if (sp < 0) return;
-    if (!BeyondTheEdge(at)) return;
+    if (at.sprite < 0 || !BeyondTheEdge(at)) return;
+    TakeOffTheFloor(g, slot);
+}
 
+void TakeOffTheFloor(GameState& g, int slot) {
+    const int sp = PersonSpriteSlot(g, slot);
+    if (sp < 0) return;
     auto& P = g.Person;
     if (CountedInside(slot, P.State[slot].i())) {
         switch (RoleOfSlot(slot)) {
@@ -554,6 +559,11 @@ void FreePersonAtEdge(GameState& g, int slot, const PersonPlace& at) {
         case PersonSlotRole::Customer:
             CountDown(g.CustomersInside);
             ReleaseReservation(g, slot);
+            // Only a customer of a damaged game is taken off with a ticket
+            // or before it has paid at a service counter (play takes them
+            // off only on their way out): the line behind it moves up.
+            HandInTicket(g, slot);
+            P.ServiceCustomer[slot] = 0;
             break;
         case PersonSlotRole::SpareClerk: break;
         }

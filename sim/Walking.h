@@ -16,6 +16,15 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
+// What the state step of a person sets at its next tick, before its walk:
+// the target cell, and whether a change of state on the way starts the walk
+// afresh (Person.HeadingSet 0), its first heading taken from where the new
+// target lies.
+struct NextStep {
+    GridCell target;
+    bool freshWalk = false;
+};
+
 // The sprite slot that shows the person, or -1 when the row has none.
 inline int PersonSpriteSlot(const GameState& g, int slot) {
     if (slot < 0 || slot >= static_cast<int>(g.Person.Sprite.size())) return -1;
@@ -168,10 +177,14 @@ inline bool ParkedAndAbsent(const GameState& g, int slot, int sp) {
 // A walking person always stands on a whole cell: every way in puts it on
 // one, every step moves it a whole cell, and the loader refuses a file with
 // one between cells. A person found between cells is not walked.
-void WalkPerson(GameState& g, int slot);
+// False when the walk stood still: neither a step nor a new heading nor its
+// first one, and the person is not on its target. The walk goes by nothing
+// else than where the person stands, its heading and its target, so while
+// the target stays where it is, every later tick stands still the same way.
+bool WalkPerson(GameState& g, int slot);
 // The same from where the person stands now (PlaceOf); `at` is then where
 // it stands after the step.
-void WalkPerson(GameState& g, int slot, PersonPlace& at);
+bool WalkPerson(GameState& g, int slot, PersonPlace& at);
 
 // The box around every door cell (x 28..53, y 31..78): a person
 // outside it stands on none, and the tick asks nothing more.
@@ -219,3 +232,7 @@ bool CountedInside(int slot, int state);
 // the after-hours clock can always run on.
 void FreePersonAtEdge(GameState& g, int slot);
 void FreePersonAtEdge(GameState& g, int slot, const PersonPlace& at);
+// What the edge rule does to a person, wherever it stands: off the floor and
+// its inside count, a customer's reserved copies given back and its queue
+// ticket handed in.
+void TakeOffTheFloor(GameState& g, int slot);

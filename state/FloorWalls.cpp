@@ -76,3 +76,8 @@ FloorDiagonals FloorOutlineDiagonals() {
         }
     return box;
 }
+
+bool WithinFloorOutline(std::int64_t gx, std::int64_t gy) {
+    static const FloorDiagonals box = FloorOutlineDiagonals();
+    return gx - gy >= box.differenceLo && gx - gy <= box.differenceHi && gx + gy >= box.sumLo && gx + gy <= box.sumHi;
+}

@@ -2,6 +2,8 @@
 // The fixed walls of the walkability grid. The main window lays the full set
 // at start-up; a new game clears the grid and lays the same set without the
 // rows along the upper-right edge.
+#include <cstdint>
+
 #include "state/GameState.h"
 
 enum FloorCell { Open = 0, Wall = 200, Barrier = 500 };
@@ -20,3 +22,5 @@ struct FloorDiagonals {
     int differenceLo, differenceHi, sumLo, sumHi;
 };
 FloorDiagonals FloorOutlineDiagonals();
+// True for a cell within that box.
+bool WithinFloorOutline(std::int64_t gx, std::int64_t gy);

@@ -3,7 +3,7 @@
 // is turned into the wall beside it. The walk keeps a heading until a turn
 // rule changes it, and steps only where no wall stands, so such a customer
 // may stand at the wall for good; the moment is chosen where the game's own
-// tick shows it does.
+// tick shows it does (the tick then sends it home at once).
 #include <memory>
 
 #include "sim/MainTick.h"
@@ -32,14 +32,18 @@ inline bool OnItsWay(const GameState& g, int p, const PersonPlace& at) {
            !at.on(g.Person.TargetX[p], g.Person.TargetY[p]);
 }
 
-// True when the real tick leaves the damaged customer on its cell, in its
-// state, tick after tick.
+// True when the real tick's walk leaves the damaged customer on its cell, in
+// its state, tick after tick: the tick sends a customer whose walk stands
+// still toward a target that stays where it is home at once, off the floor
+// from where it stands; one standing beside its changing place in a line
+// stays.
 inline bool StandsForGood(const GameState& damaged, int p) {
     auto g = std::make_unique<GameState>(damaged);
     const PersonPlace at = PlaceOf(*g, p);
     const int state = g->Person.State[p].i();
     for (int t = 0; t < kStandingTicks; ++t) {
         MainTick(*g);
+        if (t == 0 && g->Person.State[p].i() == 0 && g->Sprite.Y[at.sprite].asInt() == kParkedPersonY) return true;
         if (g->Person.State[p].i() != state || !PlaceOf(*g, p).on(GridCell{at.cx, at.cy})) return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shop/Registers.h"
 #include "sim/Customer.h"
+#include "sim/CustomerStates.h"
 #include "sim/MainTick.h"
 #include "state/PersonSlots.h"
 #include "sim/Walking.h"
@@ -379,6 +380,39 @@ TEST(Queue, ThreeCustomersAtRegister2) {
     EXPECT_EQ(g->CopiesHeld, Value(0));
     EXPECT_EQ(g->Book.Stock[kBook], Value(7));
     EXPECT_EQ(g->Ledger.Income[0][0].whole(), 3 * g->Book.Price[kBook].asInt());
+}
+
+// A customer taken off the floor before it is served (only a damaged game
+// has one walk off the map or stand stuck with a ticket) hands its ticket
+// in: those behind it move up, and the line goes on to be served.
+TEST(Queue, ACustomerTakenOffTheFloorHandsItsTicketIn) {
+    HeadlessPlatform ui;
+    ScopedPlatform scoped(ui);
+    auto g = NewShop();
+    StockBook(*g, 10, 2);
+    const std::vector<int> slots{6, 7, 8};
+    for (int s : slots) ShopperToPayAt(*g, s, 58, 72, kBook);
+    g->Book.HeldCopies[kBook] = 3;
+    g->CopiesHeld = 3;
+    g->CustomersInside = 3;
+    Tick(*g, slots);
+    ASSERT_EQ(g->Register2Tickets, Value(3));
+
+    for (int taken : {7, 6}) {  // one waiting, then the one at the counter
+        SCOPED_TRACE(taken);
+        TakeOffTheFloor(*g, taken);
+        EXPECT_EQ(g->Person.State[taken], Value(0));
+        EXPECT_EQ(g->Person.HasTicket[taken], Value(0));
+        EXPECT_EQ(g->Person.AtCounter[taken], Value(0));
+    }
+    EXPECT_EQ(g->Register2Tickets, Value(1));
+    EXPECT_EQ(g->RegisterSlot.Busy[1], Value(0));
+    EXPECT_EQ(g->CustomersInside, Value(1));
+    EXPECT_EQ(g->CopiesHeld, Value(1));
+    EXPECT_EQ(PlaceInLine(*g, 8), 1);
+    for (int i = 0; i < 200 && g->Register2Served.asInt() < 1; ++i) Tick(*g, {8});
+    EXPECT_EQ(g->Register2Served, Value(1));
+    EXPECT_EQ(g->Register2Tickets, Value(0));
 }
 
 // A register bought or removed while the customer at its counter is served

@@ -473,6 +473,102 @@ TEST_F(GameAgreement, DamagedWaysAndPlacesAreRefusedOrPlayOnAndSaveAFileThatLoad
     }
 }
 
+// A customer on a way of its own: walking in by the side door, toward a
+// facility of zone A or E not yet reached, or walking back out from a
+// machine by the upper door.
+bool EnteringBySideDoor(const GameState& g, int p) {
+    return g.Person.State[p].asInt() == CustomerState::EnterSideDoor && !StandsOnTarget(g, p);
+}
+bool OnItsWayTo(const GameState& g, int p, int facilityState) {
+    return g.Person.State[p].asInt() == facilityState && g.Person.StateTicks[p].asInt() == 0 && !StandsOnTarget(g, p);
+}
+bool OnItsWayInZoneA(const GameState& g, int p) { return OnItsWayTo(g, p, CustomerState::UseFacilityA); }
+bool OnItsWayInZoneE(const GameState& g, int p) { return OnItsWayTo(g, p, CustomerState::UseFacilityE); }
+bool WalkingBackToTheUpperDoor(const GameState& g, int p) {
+    return g.Person.State[p].asInt() == CustomerState::WalkBack && g.Person.TargetSpot[p].asInt() <= 26;
+}
+
+// The people on the floor of the busy shop changed as a damaged file may
+// change them: each change the next tick could not carry on from is refused
+// by the rule it breaks, with a message that names the person (a customer
+// heading for a spot that holds no facility would browse it as a shelf and
+// count a use no empty spot has). The others play a day with every tick
+// agreeing, then a month, and save a file that loads: a customer moved into
+// a register's queue from far off walks to its line, or, where its walk
+// takes it off the floor or leaves it stuck, goes home with its ticket
+// handed in (the line moves as its register serves, so no look ahead can
+// tell which before the game plays it).
+TEST_F(GameAgreement, DamagedPeopleAreRefusedByNameOrPlayOn) {
+    const auto noon = BusyShopAtNoon();
+    ASSERT_TRUE(noon);
+    const auto moment = [&](bool (*who)(const GameState&, int)) {
+        return PlayUntil(*noon, [who](const GameState& g) { return CustomerWhere(g, who) >= 0; });
+    };
+    const auto entering = moment(EnteringBySideDoor), inZoneA = moment(OnItsWayInZoneA),
+               walkingBack = moment(WalkingBackToTheUpperDoor);
+    // Later in the afternoon: a customer there whose walk toward register 2's
+    // line, moving up as the register serves, leads off the map.
+    const auto inZoneE = PlayUntil(*noon, [ticks = 0](const GameState& g) mutable {
+        return ++ticks > 629 && CustomerWhere(g, OnItsWayInZoneE) >= 0;
+    });
+    ASSERT_TRUE(entering && inZoneA && inZoneE && walkingBack);
+
+    struct Case {
+        const char* what;
+        const GameState& from;
+        bool (*who)(const GameState&, int);
+        std::function<void(GameState&, int)> apply;
+        const char* rule;  // null: plays on
+    };
+    const auto intoQueue2 = [](GameState& g, int p) { g.Person.State[p] = CustomerState::QueueRegister2; };
+    const Case cases[] = {
+        {"a customer heading for a spot of zone A left empty", *inZoneA, OnItsWayInZoneA,
+         [](GameState& g, int p) {
+             int empty = 13;
+             while (empty > 1 && (empty == g.Person.TargetSpot[p].asInt() || g.FacilitySlot.Kind[empty].asInt() != 0))
+                 --empty;
+             if (g.FacilitySlot.Kind[empty].asInt() != 0) RemoveFacility(g, empty);
+             g.Person.TargetSpot[p] = empty;
+         },
+         "the customers' ways"},
+        {"a customer coming in by the side door moved to the way out of the upper door", *entering,
+         EnteringBySideDoor, [](GameState& g, int p) { g.Person.State[p] = CustomerState::LeaveUpperDoor; },
+         "the walks"},
+        {"a customer on its way to a facility of zone A moved into register 2's queue", *inZoneA, OnItsWayInZoneA,
+         intoQueue2, nullptr},
+        {"a customer on its way to a facility of zone E moved into register 2's queue", *inZoneE, OnItsWayInZoneE,
+         intoQueue2, nullptr},
+        {"a customer walking back to the upper door heading for a spot of the side door", *walkingBack,
+         WalkingBackToTheUpperDoor, [](GameState& g, int p) { g.Person.TargetSpot[p] = 30; }, "the customers' ways"},
+        {"a customer on its way to a facility with a route point more", *inZoneA, OnItsWayInZoneA,
+         [](GameState& g, int p) { g.WaypointCount[p] = g.WaypointCount[p].asInt() + 1; }, "the customers' ways"},
+        {"a customer walking back with a route point fewer", *walkingBack, WalkingBackToTheUpperDoor,
+         [](GameState& g, int p) { g.WaypointCount[p] = g.WaypointCount[p].asInt() - 1; }, "the customers' ways"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = std::make_unique<GameState>(c.from);
+        const int p = CustomerWhere(*g, c.who);
+        ASSERT_GE(p, 0);
+        c.apply(*g, p);
+        std::string bytes, why;
+        ASSERT_TRUE(SerializeGame(*g, bytes, &why)) << why;
+        auto loaded = std::make_unique<GameState>(c.from);
+        const bool taken = DeserializeGame(bytes, *loaded, &why);
+        if (!c.rule) {
+            EXPECT_TRUE(taken) << why;
+            if (taken) PlayADayAgreeingThenAMonth(*loaded, c.what);
+            continue;
+        }
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(why.rfind(std::string(c.rule) + ": ", 0), 0u) << why;
+        const std::string name = std::to_string(p);
+        EXPECT_TRUE(why.find("customer " + name + " ") != std::string::npos ||
+                    why.find("person " + name + " ") != std::string::npos)
+            << why;
+    }
+}
+
 // The customer `ticks` service ticks into its turn at the counter of
 // register `r`, still owing: a service-counter customer its purchase, a
 // shopper its copies. -1 when there is none.
@@ -613,6 +709,24 @@ TEST_F(GameAgreement, ACustomerFarDownTheLineWaitsAtTheWallAndTakesItsTurn) {
     EXPECT_TRUE(StillAt(*g, start)) << "the customer stands at the wall";
     for (int t = 0; t < 50'000 && g->Register2Served.asInt() < ticket; ++t) ASSERT_TRUE(TickAgreeing(*g));
     EXPECT_EQ(g->Register2Served.asInt(), ticket);
+}
+
+// A customer whose walk stands still for good toward a target that stays
+// where it is (a game the loader would refuse, its heading turned into the
+// wall beside it) goes home at its next tick: off the floor from where it
+// stands and off the inside count, and the game plays on, every tick
+// agreeing, into a save that loads.
+TEST_F(GameAgreement, ACustomerStuckForGoodGoesHome) {
+    auto noon = BusyShopAtNoon();
+    ASSERT_TRUE(noon);
+    const WalledWalker walled = FindWalledWalker(*noon);
+    ASSERT_TRUE(walled.game);
+    GameState& g = *walled.game;
+    walled.Damage(g);
+    ASSERT_TRUE(TickAgreeing(g));  // the inside count among what agrees
+    EXPECT_EQ(g.Person.State[walled.slot], Value(0));
+    EXPECT_EQ(g.Sprite.Y[g.Person.Sprite[walled.slot].i()], Value(kParkedPersonY));
+    PlayADayAgreeingThenAMonth(g, "a customer stuck for good");
 }
 
 // The last guard of a save: a state the loader would refuse is not written,
