@@ -80,13 +80,14 @@ void SteerAtRegister2(GameState& g, int slot);      // 16, second handler
 // next tick heads there. None for an absent slot, whose arrival sets it,
 // and for the queue states, whose target is the place in line.
 std::optional<NextStep> NextStepTarget(const GameState& g, int slot);
+// The same for a facility state: the use cell. None for any other state.
+std::optional<NextStep> FacilityStepTarget(const GameState& g, int slot);
+
 // True for a state whose way leads off the map, where the main tick's edge
 // rule frees the slot: the three ways out past the doors and the passers-by.
 // A customer in any other state that walks beyond the edge of the map is
 // freed halfway through its visit.
 bool EndsAtTheEdge(int state);
-// The use cell part of it: the facility state's own.
-std::optional<NextStep> FacilityStepTarget(const GameState& g, int slot);
 
 // The place in line of the queued customer of `slot`: its ticket less those
 // its register has served (1 at the counter).
