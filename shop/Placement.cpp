@@ -59,12 +59,14 @@ namespace {
 
 // The rows offered at the shop's star level, in offering order.
 std::span<const int> OfferedRows(const GameState& g) {
-    const int level = static_cast<int>(std::floor(g.StarLevel.asReal()));
+    const int level = OfferedStarLevel(g);
     if (level < 1 || level > 5) return {};
     return kOfferedRows[level - 1];
 }
 
 }  // namespace
+
+int OfferedStarLevel(const GameState& g) { return static_cast<int>(std::floor(g.StarLevel.asReal())); }
 
 void BuildFixtureOffer(GameState& g) {
     int n = 0;

@@ -28,6 +28,10 @@ std::string FixturePictureFile(int kind);
 // star level offers, in offering order (none for a level outside 1..5).
 void BuildFixtureOffer(GameState& g);
 
+// The star level whose offer the placing and purchase windows show: the
+// whole part of StarLevel.
+int OfferedStarLevel(const GameState& g);
+
 // What the floor view and its placing dialog would refuse of putting
 // FixtureType row `fixtureRow` on floor spot `spot`: the view lets the
 // player click only the spots of the shop's size, opens the placing dialog

@@ -1,7 +1,6 @@
 #include "shop/Registers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "floor/FloorClick.h"
@@ -49,8 +48,6 @@ const std::vector<int>& OfferedModels(int starLevel) {
 bool ValidPlace(int place) { return place >= 1 && place <= kRegisterPlaces; }
 bool ValidModel(int m) { return m >= 0 && m < kRegisterModels; }
 
-int StarLevelOf(const GameState& g) { return static_cast<int>(std::floor(g.StarLevel.asReal())); }
-
 }  // namespace
 
 const RegisterModelEffect kRegisterEffects[kRegisterModels] = {
@@ -73,7 +70,7 @@ const char* const kRegisterPictureHolders[kRegisterModels + 1] = {
 };
 
 void BuildRegisterOffer(GameState& g) {
-    const auto& rows = OfferedModels(StarLevelOf(g));
+    const auto& rows = OfferedModels(OfferedStarLevel(g));
     g.OfferedListCount = 0;
     for (int row : rows) {
         const int n = g.OfferedListCount.i();
@@ -87,7 +84,7 @@ PlaceRefusal CheckRegisterPurchase(const GameState& g, int place, int modelRow) 
     if (fromSize == 0) return PlaceRefusal::NoSuchSpot;
     if (g.ShopSize.asInt() < fromSize) return PlaceRefusal::BeyondTheShop;
     if (!NoRegisterAt(g, place)) return PlaceRefusal::Furnished;
-    const auto& offered = OfferedModels(StarLevelOf(g));
+    const auto& offered = OfferedModels(OfferedStarLevel(g));
     if (std::find(offered.begin(), offered.end(), modelRow) == offered.end()) return PlaceRefusal::NotOffered;
     return PlaceRefusal::None;
 }

@@ -1,7 +1,6 @@
 #include "shop/ServiceMachines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "floor/FloorClick.h"
@@ -46,8 +45,6 @@ const std::vector<int>& OfferedMachines(int starLevel) {
 bool ValidPlace(int place) { return place >= 1 && place <= kServicePlaces; }
 bool ValidRow(int row) { return row >= 0 && row < kServiceMachines; }
 
-int StarLevelOf(const GameState& g) { return static_cast<int>(std::floor(g.StarLevel.asReal())); }
-
 }  // namespace
 
 const int kServicePopularityChange[kServiceMachines][kServicePlaces] = {
@@ -58,7 +55,7 @@ const int kServicePopularityChange[kServiceMachines][kServicePlaces] = {
 };
 
 void BuildServiceOffer(GameState& g) {
-    const auto& rows = OfferedMachines(StarLevelOf(g));
+    const auto& rows = OfferedMachines(OfferedStarLevel(g));
     g.OfferedListCount = 0;
     for (int row : rows) {
         const int n = g.OfferedListCount.i();
@@ -72,7 +69,7 @@ PlaceRefusal CheckServicePurchase(const GameState& g, int place, int row) {
     if (fromSize == 0) return PlaceRefusal::NoSuchSpot;
     if (g.ShopSize.asInt() < fromSize) return PlaceRefusal::BeyondTheShop;
     if (g.ServiceSlot.Kind[place].asInt() != 0) return PlaceRefusal::Furnished;
-    const auto& offered = OfferedMachines(StarLevelOf(g));
+    const auto& offered = OfferedMachines(OfferedStarLevel(g));
     if (std::find(offered.begin(), offered.end(), row) == offered.end()) return PlaceRefusal::NotOffered;
     return PlaceRefusal::None;
 }
