@@ -2,6 +2,7 @@
 // The customers: the state machine of person slots 6 to 25 (shoppers,
 // service-counter customers and passers-by), using a facility, and paying
 // at the register.
+#include "sim/Walking.h"
 #include "state/GameState.h"
 
 // One tick of the customer state machine for one slot (6..25): an absent
@@ -38,7 +39,8 @@ void CheckoutCustomer(GameState& g, int slot);
 // such a customer would keep its line, its clerk and the after-hours clock
 // waiting for ever. A customer far down a line at a wall waits: its place
 // moves up.
-void SendHomeWhenStuck(GameState& g, int slot, bool walkStoodStill);
+// `at` is where the customer stands after the walk.
+void SendHomeWhenStuck(GameState& g, int slot, const PersonPlace& at, bool walkStoodStill);
 
 // A customer who leaves its register's line before it is served hands in its
 // ticket: those behind it move up a place, and the register's ticket count

@@ -204,10 +204,9 @@ bool AtTheCounterPlace(const GameState& g, int slot) {
            PlaceInLine(g, slot) == 1;
 }
 
-bool QueuedOffTheFloor(const GameState& g, int slot) {
+bool QueuedOffTheFloor(const GameState& g, int slot, const PersonPlace& at) {
     const int s = g.Person.State[slot].i();
     if (s != QueueRegister1 && s != QueueRegister2) return false;
-    const PersonPlace at = PlaceOf(g, slot);
     return at.whole && !WithinFloorOutline(at.cx, at.cy);
 }
 

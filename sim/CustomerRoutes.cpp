@@ -278,7 +278,7 @@ std::optional<NextStep> NextStepTarget(const GameState& g, int slot) {
     }
 }
 
-void SendHomeWhenStuck(GameState& g, int slot, bool walkStoodStill) {
+void SendHomeWhenStuck(GameState& g, int slot, const PersonPlace& at, bool walkStoodStill) {
     const bool stuck = walkStoodStill && (NextStepTarget(g, slot) || AtTheCounterPlace(g, slot));
-    if (stuck || QueuedOffTheFloor(g, slot)) TakeOffTheFloor(g, slot);
+    if (stuck || QueuedOffTheFloor(g, slot, at)) TakeOffTheFloor(g, slot);
 }

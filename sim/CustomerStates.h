@@ -96,9 +96,9 @@ std::int64_t PlaceInLine(const GameState& g, int slot);
 // True for a customer in its register's queue whose place is the counter's:
 // its target stays there until it is served.
 bool AtTheCounterPlace(const GameState& g, int slot);
-// True for a customer in a register's queue state standing off the shop's
-// floor (FloorOutlineDiagonals).
-bool QueuedOffTheFloor(const GameState& g, int slot);
+// True for a customer in a register's queue state standing at `at`, off the
+// shop's floor (FloorOutlineDiagonals).
+bool QueuedOffTheFloor(const GameState& g, int slot, const PersonPlace& at);
 
 // The cell where the customer at `place` in the line of register
 // `registerNo` (1 or 2) waits: place 1 is the counter, and every place past

@@ -48,7 +48,7 @@ inline void WalkAndOpenDoors(GameState& g, int slot, PersonPlace& at) {
     if (g.Person.State[slot].get() != 0) {
         const bool stoodStill = !WalkPerson(g, slot, at);
         if (slot >= PersonSlot::FirstCustomer) {
-            SendHomeWhenStuck(g, slot, stoodStill);
+            SendHomeWhenStuck(g, slot, at, stoodStill);
             if (g.Person.State[slot].get() == 0) at = PlaceOf(g, slot);
         }
     }
