@@ -12,6 +12,5 @@ void PrepareLoadedGame(GameState& g) {
     g.GameRunning = 1;
     g.Paused = 0;
     for (auto& open : g.WindowOpen) open = 0;
-    for (auto& column : g.FloorGrid) column.fill(0);
-    LayNewGameWalls(g);
+    g.FloorGrid = NewGameFloorGrid();
 }

@@ -8,8 +8,9 @@
 
 // Reads a saved game into `g` and makes it ready to run: the game is
 // running, not paused, no window counts as open (the load opens its own),
-// and the floor grid holds the new-game walls, so a saved game walks the
-// same wherever it is loaded. A file that cannot be read leaves `g` exactly
+// and the floor grid holds the new-game walls (NewGameFloorGrid, the walls
+// the loader judged the file's walks on), so a saved game walks the same
+// wherever it is loaded. A file that cannot be read leaves `g` exactly
 // as it was and returns false with the reason.
 bool LoadGameFile(GameState& g, const std::string& path, std::string* why = nullptr);
 

@@ -459,6 +459,18 @@ private:
     return true;
 }
 
+// Stages the grid every loaded game walks on (PrepareLoadedGame) over the
+// cells of the game's grid that differ from it: none in a running game.
+void StageTheWallsOfALoadedGame(GameState& g, StagedRead& staged) {
+    const FloorGridCells& walls = NewGameFloorGrid();
+    for (int x = 0; x < GameState::kGridSize; ++x) {
+        auto& column = g.FloorGrid[x];
+        if (column == walls[x]) continue;
+        for (int y = 0; y < GameState::kGridSize; ++y)
+            if (column[y] != walls[x][y]) staged.stage(column[y], walls[x][y]);
+    }
+}
+
 // A ledger cell: nothing (0) or a number of yen within the money the game
 // holds, kept to four decimal places.
 bool LedgerCell(const Field& f, Money& out) {
@@ -635,6 +647,15 @@ bool ReadInto(std::string_view gbk, GameState& g, std::string* why, Afterwards a
     // Refused as a whole, only read back, or cut short by an exception: every
     // cell back as it was.
     StagedRead::InPlace inPlace(staged);
+    // The walks are followed over the walls the game walks on once loaded,
+    // whatever the game read into holds (the start-up set at the title and
+    // in the tool, none in a game made for a check): a file has one verdict
+    // wherever it is read, and the game it becomes saves a file the loader
+    // takes. The grid is not part of the file, so it goes back afterwards
+    // (before the file's last cell does).
+    StagedRead walls(g);
+    StageTheWallsOfALoadedGame(g, walls);
+    StagedRead::InPlace wallsInPlace(walls);
     const bool taken = CheckTheWhole(g, why);
     if (taken && afterwards == Afterwards::Keep) inPlace.keep();
     return taken;
@@ -945,10 +966,7 @@ bool WriteGameFile(GameState& g, const std::string& path, std::string* why) {
 }
 
 bool CheckSavedBytes(std::string_view bytes, std::string* why) {
-    // The walks are followed ahead over the walls: a game without them
-    // would take a walk into a wall for one that gets on.
     auto scratch = std::make_unique<GameState>();
-    LayNewGameWalls(*scratch);
     return DeserializeGame(bytes, *scratch, why);
 }
 

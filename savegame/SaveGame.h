@@ -24,15 +24,18 @@ bool SerializeGame(const GameState& g, std::string& bytes, std::string* why = nu
 // each line holding exactly its fields, every value of the kind and within
 // the range its field is declared with (StateLayout), a date that exists,
 // a shop name the new game would take, nothing after the last line, and
-// fields that agree with each other (GameAgreement).
+// fields that agree with each other (GameAgreement), each walk followed over
+// the walls every loaded game walks on (the new-game set), whatever walls
+// `into` holds, so that a file gets the same verdict wherever it is read.
 // False with a reason (naming the line) otherwise; `into` is then exactly
 // as it was (nothing is put in place until the whole file has passed).
+// The floor grid, but for its last cell, is not in the file: `into` keeps
+// its own.
 bool DeserializeGame(std::string_view bytes, GameState& into, std::string* why = nullptr);
 
 // True when the loader takes `bytes` (read into a fresh game made for it,
-// with the walls every game walks with, which is then thrown away); false
-// with the loader's reason. For bytes with no game at hand: a save reads its
-// own back into the game it saves.
+// which is then thrown away); false with the loader's reason. For bytes with
+// no game at hand: a save reads its own back into the game it saves.
 bool CheckSavedBytes(std::string_view bytes, std::string* why = nullptr);
 
 // Writes the game to `path`, replacing what is there, only once the new file

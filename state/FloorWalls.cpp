@@ -1,6 +1,7 @@
 #include "state/FloorWalls.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -51,17 +52,26 @@ constexpr WallRow kWallRows[] = {
     {62, 26, +1, +1, 4, Barrier, true}, // 33
 };
 
-void Lay(GameState& g, bool newGameOnly) {
+void Lay(FloorGridCells& grid, bool newGameOnly) {
     for (const WallRow& r : kWallRows) {
         if (newGameOnly && !r.newGame) continue;
-        for (int i = 0; i < r.cells; ++i) g.FloorGrid[r.gx + r.dx * i][r.gy + r.dy * i] = r.value;
+        for (int i = 0; i < r.cells; ++i) grid[r.gx + r.dx * i][r.gy + r.dy * i] = r.value;
     }
 }
 
 }  // namespace
 
-void LayStartupWalls(GameState& g) { Lay(g, false); }
-void LayNewGameWalls(GameState& g) { Lay(g, true); }
+void LayStartupWalls(GameState& g) { Lay(g.FloorGrid, false); }
+void LayNewGameWalls(GameState& g) { Lay(g.FloorGrid, true); }
+
+const FloorGridCells& NewGameFloorGrid() {
+    static const std::unique_ptr<const FloorGridCells> grid = [] {
+        auto cells = std::make_unique<FloorGridCells>();  // all open
+        Lay(*cells, true);
+        return cells;
+    }();
+    return *grid;
+}
 
 FloorDiagonals FloorOutlineDiagonals() {
     FloorDiagonals box{kWallRows[0].gx - kWallRows[0].gy, kWallRows[0].gx - kWallRows[0].gy,

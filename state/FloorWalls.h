@@ -1,7 +1,8 @@
 #pragma once
 // The fixed walls of the walkability grid. The main window lays the full set
 // at start-up; a new game clears the grid and lays the same set without the
-// rows along the upper-right edge.
+// rows along the upper-right edge, and so does a load: every game walks on
+// the new-game set, wherever it was started or loaded.
 #include <cstdint>
 
 #include "state/GameState.h"
@@ -13,6 +14,10 @@ inline bool IsBlocked(int cell) { return cell >= Wall; }
 
 void LayStartupWalls(GameState& g);
 void LayNewGameWalls(GameState& g);
+
+// The whole grid every game walks on: nothing but the new-game walls.
+using FloorGridCells = decltype(GameState::FloorGrid);
+const FloorGridCells& NewGameFloorGrid();
 
 // The box of diagonals the floor lies in: every wall of the full set, and so
 // every cell inside the outline they draw, has x - y within differenceLo ..

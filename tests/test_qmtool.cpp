@@ -10,27 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/ToolRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-// Runs the tool through the shell, capturing standard output (and standard
-// error too when asked).
-ToolRun Tool(const std::string& args, bool withStderr = false) {
-    std::string cmd = std::string(QMTOOL_PATH) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    int st = ::pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-}
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -34,6 +34,9 @@
 #include "state/NewGame.h"
 #include "savegame/SaveGame.h"
 #include "state/StateLayout.h"
+#include "state/FloorWalls.h"
+#include "state/PersonSlots.h"
+#include "tests/ToolRun.h"
 #include "tests/TestSupport.h"
 #include "tests/WalledWalker.h"
 
@@ -319,6 +322,80 @@ TEST_F(SaveGameTest, AWalkIntoAWallIsRefusedAndLeavesTheGameUntouched) {
     EXPECT_EQ(ui.shown[0].text, kReadErrorText);
     EXPECT_EQ(ui.shown[0].title, kReadErrorTitle);
     EXPECT_EQ(Bytes(*g), before);
+}
+
+// A saved game is judged on the walls the game walks on once loaded, not on
+// those of the game it is read into: the start-up set at the title and in
+// the tool, the new-game set over a running game. Each damaged file below
+// holds a customer whose walk meets a wall only one of the sets has; it gets
+// one verdict at the title, over a running game and through the tool, and
+// a file taken saves at once.
+TEST_F(SaveGameTest, AFileHasOneVerdictWhereverItIsRead) {
+    auto busy = std::make_unique<GameState>();
+    InitProgramState(*busy);
+    ASSERT_TRUE(LoadGameFile(*busy, QM_BUSY_SHOP));
+    auto startup = std::make_unique<GameState>();
+    LayStartupWalls(*startup);
+
+    struct Case {
+        const char* what;
+        int state, heading;  // given to customer 6; state 0: the shop as saved
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the busy shop as saved", 0, 0, true},
+        // Its walk out, turned down-left, runs into the upper-right edge,
+        // which only the start-up set walls.
+        {"a customer going out at the top of the upper door, heading down-left", CustomerState::ExitUpperTop, 4,
+         true},
+        {"a customer passing from the top to the left, heading down-left", CustomerState::PassTopToLeft, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto damaged = std::make_unique<GameState>(*busy);
+        if (c.state != 0) {
+            damaged->Person.State[6] = c.state;
+            damaged->Person.Heading[6] = c.heading;
+            // The walls decide this walk: the two sets disagree on it.
+            std::string onNewGameWalls, onStartupWalls;
+            const bool walksOnNewGameWalls = CheckAgreement(*damaged, &onNewGameWalls);
+            std::swap(damaged->FloorGrid, startup->FloorGrid);
+            const bool walksOnStartupWalls = CheckAgreement(*damaged, &onStartupWalls);
+            std::swap(damaged->FloorGrid, startup->FloorGrid);
+            ASSERT_NE(walksOnNewGameWalls, walksOnStartupWalls) << onNewGameWalls << onStartupWalls;
+        }
+        const fs::path file = dir / "damaged.qmt";
+        WriteAll(file, Bytes(*damaged));
+        EXPECT_EQ(CheckSavedBytes(Bytes(*damaged)), c.taken);  // read with no game at hand
+
+        auto title = std::make_unique<GameState>();
+        InitProgramState(*title);
+        GameState& running = *g;
+        for (GameState* into : {title.get(), &running}) {
+            const std::string before = Bytes(*into);
+            ui.shown.clear();
+            std::string why;
+            const bool taken = LoadGameFrom(*into, file.string(), &why);
+            EXPECT_EQ(taken, c.taken) << why;
+            if (taken) {
+                EXPECT_EQ(SaveGameTo(*into, (dir / "saved.qmt").string()), SaveResult::Saved);
+                EXPECT_EQ(ReadAll(dir / "saved.qmt"), Bytes(*into));
+            } else {
+                EXPECT_EQ(why.rfind("the walks: person 6 ", 0), 0u) << why;
+                EXPECT_EQ(Bytes(*into), before);
+            }
+            fs::remove(dir / "saved.qmt");
+        }
+        // The tool reads as the title does; `run` loads as the game does.
+        const std::string out = (dir / "out.qmt").string();
+        EXPECT_EQ(Tool("get " + file.string() + " Funds").status, c.taken ? 0 : 1);
+        EXPECT_EQ(Tool("resave " + file.string() + " " + out).status, c.taken ? 0 : 1);
+        EXPECT_EQ(fs::exists(out), c.taken);
+        fs::remove(out);
+        EXPECT_EQ(Tool("run " + file.string() + " " + out + " --ticks 0").status, c.taken ? 0 : 1);
+        EXPECT_EQ(fs::exists(out), c.taken);
+        fs::remove(out);
+    }
 }
 
 // A loan taken on a leap day falls due on 29 February of the next year,
