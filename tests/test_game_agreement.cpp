@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -29,9 +30,12 @@
 #include "shop/FloorSpots.h"
 #include "shop/Registers.h"
 #include "shop/Upkeep.h"
+#include "sim/Cleaner.h"
+#include "sim/Clerk.h"
 #include "sim/CustomerStates.h"
 #include "sim/HeadlessWindows.h"
 #include "sim/MainTick.h"
+#include "sim/Robber.h"
 #include "sim/Walking.h"
 #include "state/Counters.h"
 #include "state/EquipmentCatalogue.h"
@@ -566,6 +570,67 @@ TEST_F(GameAgreement, DamagedPeopleAreRefusedByNameOrPlayOn) {
         EXPECT_TRUE(why.find("customer " + name + " ") != std::string::npos ||
                     why.find("person " + name + " ") != std::string::npos)
             << why;
+    }
+}
+
+// A clerk, the robber or the cleaner on its first leg in, its state moved
+// on to the next leg and its heading turned down-right: at its next tick it
+// heads for the next leg's cell, not the one its file still holds, and its
+// walk there stands at a wall for good. The file is refused by name; with
+// the same heading on its own leg it walks on.
+TEST_F(GameAgreement, StaffMovedToTheirNextLegAreFollowedToItsCell) {
+    auto loaded = std::make_unique<GameState>();
+    InitProgramState(*loaded);
+    ASSERT_TRUE(LoadGameFile(*loaded, QM_BUSY_SHOP));
+    const auto noon = BusyShopAtNoon();
+    ASSERT_TRUE(noon);
+    const auto walkingIn = [](int slot, int state) {
+        return [slot, state](const GameState& g) {
+            return g.Person.State[slot].asInt() == state && g.Person.HeadingSet[slot].asInt() == 1;
+        };
+    };
+    const auto arriving = PlayUntil(*loaded, walkingIn(PersonSlot::Clerk1, ClerkArrive));
+    auto robbed = std::make_unique<GameState>(*noon);
+    robbed->RobberActive = 1;
+    const auto robberIn = PlayUntil(*robbed, walkingIn(PersonSlot::Robber, RobberState::Enter));
+    auto cleaning = std::make_unique<GameState>(*noon);
+    OrderCleaning(*cleaning, 1);
+    const auto cleanerIn = PlayUntil(*cleaning, walkingIn(PersonSlot::Cleaner, CleanerState::Enter));
+    ASSERT_TRUE(arriving && robberIn && cleanerIn);
+
+    struct Case {
+        const char* what;
+        const GameState& from;
+        int slot, nextLeg;
+        std::optional<NextStep> (*nextStep)(const GameState&, int);
+    };
+    const Case cases[] = {
+        {"a clerk coming in moved on to the counter", *arriving, PersonSlot::Clerk1, ClerkToCounter,
+         ClerkNextStepTarget},
+        {"the robber coming in moved on to the register", *robberIn, PersonSlot::Robber, RobberState::AtRegister,
+         RobberNextStepTarget},
+        {"the cleaner coming in moved on to its first stretch", *cleanerIn, PersonSlot::Cleaner,
+         CleanerState::ToArea1, CleanerNextStepTarget},
+    };
+    constexpr int kDownRight = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = std::make_unique<GameState>(c.from);
+        g->Person.Heading[c.slot] = kDownRight;
+        std::string why;
+        ASSERT_TRUE(CheckAgreement(*g, &why)) << why;
+        g->Person.State[c.slot] = c.nextLeg;
+        const std::optional<NextStep> next = c.nextStep(*g, c.slot);
+        ASSERT_TRUE(next);
+        ASSERT_FALSE(next->target == (GridCell{g->Person.TargetX[c.slot].i(), g->Person.TargetY[c.slot].i()}));
+        std::string bytes;
+        ASSERT_TRUE(SerializeGame(*g, bytes, &why)) << why;
+        auto into = std::make_unique<GameState>(c.from);
+        EXPECT_FALSE(DeserializeGame(bytes, *into, &why));
+        const std::string walking = "the walks: person " + std::to_string(c.slot) + " in state " +
+                                    std::to_string(c.nextLeg) + " walking to (" + std::to_string(next->target.x) +
+                                    ", " + std::to_string(next->target.y) + ") ";
+        EXPECT_EQ(why.rfind(walking, 0), 0u) << why;
     }
 }
 
