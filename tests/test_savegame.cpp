@@ -36,6 +36,7 @@
 #include "state/StateLayout.h"
 #include "state/FloorWalls.h"
 #include "state/PersonSlots.h"
+#include "tests/SaveGameFixture.h"
 #include "tests/ToolRun.h"
 #include "tests/TestSupport.h"
 #include "tests/WalledWalker.h"
@@ -43,12 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void WriteAll(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 // Runs `body` in a child process and returns its wait status: what a test
 // takes away from the process (its user, system calls) it takes away there,
@@ -114,35 +109,6 @@ bool WithoutUnnamedFiles(bool stopAtTheFirstWrite) {
     sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
-
-class SaveGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qm-save-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        NewGameStart s;
-        ASSERT_TRUE(NewGameStart::FromDate(2026, 12, 10, 10, 42, s));
-        g->VersionText = kVersionText;
-        g->GameTitle = kGameTitle;
-        StartNewGame(*g, "测试书店", s);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Bytes(const GameState& st) {
-        std::string b, why;
-        EXPECT_TRUE(SerializeGame(st, b, &why)) << why;
-        return b;
-    }
-    // The saved form of a fresh game with one line replaced or cut.
-    std::string Saved() { return Bytes(*g); }
-
-    fs::path dir;
-    std::unique_ptr<GameState> g = std::make_unique<GameState>();
-    HeadlessPlatform ui;
-    ScopedPlatform scoped{ui};
-};
 
 TEST_F(SaveGameTest, FileLayoutHead) {
     std::string b = Saved();

@@ -8,23 +8,18 @@
 // gives). Unarmed, it only allocates.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "commands/SaveAndLoad.h"
-#include "commands/StartNewGame.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "savegame/LoadSave.h"
 #include "savegame/SaveGame.h"
 #include "state/NewGame.h"
+#include "tests/SaveGameFixture.h"
 
 namespace {
 // The allocations left before one runs out; -1: none runs out.
@@ -45,14 +40,7 @@ void* operator new(std::size_t size) {
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // Runs `read` with memory running out at its first allocation, then its
 // second, and so on until it runs to its end, checking after each that
@@ -74,38 +62,14 @@ int CutShortAtEveryAllocation(const std::function<void()>& read, const std::func
     }
 }
 
-class ReadCutShort : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qm-cut-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        NewGameStart s;
-        ASSERT_TRUE(NewGameStart::FromDate(2026, 12, 10, 10, 42, s));
-        InitProgramState(*g);
-        StartNewGame(*g, "测试书店", s);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Bytes(const GameState& st) {
-        std::string b, why;
-        EXPECT_TRUE(SerializeGame(st, b, &why)) << why;
-        return b;
-    }
-
-    fs::path dir;
-    std::unique_ptr<GameState> g = std::make_unique<GameState>();
-    HeadlessPlatform ui;
-    ScopedPlatform scoped{ui};
-};
+using ReadCutShort = SaveGameTest;
 
 // The read-back puts in place only what the file holds otherwise than the
 // game: a whole real, which reads back as a whole number. The checks that
 // span fields refuse the game (a customer counted inside who is not), and
 // build their reason while the number stands in the real's place.
 TEST_F(ReadCutShort, TheSavesReadBackLeavesTheGameAndTheFileAsTheyWere) {
-    const fs::path file = dir / "Game.qmt";
+    const std::filesystem::path file = dir / "Game.qmt";
     ASSERT_EQ(SaveGameTo(*g, file.string()), SaveResult::Saved);
     const std::string onDisk = ReadAll(file);
     g->Bookshop.FacilityScore[0] = 12.0;
