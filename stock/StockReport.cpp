@@ -109,19 +109,27 @@ std::vector<BookStockRow> RefillBookStock(GameState& g) {
     return rows;
 }
 
-StockRebuildFit StockFitAfterRebuild(int sheetHeight, int innerHeight, int fitExtraTwips) {
+int StockFittedOuterHeight(int sheetHeight, int frameHeight) {
+    // Never below the lowest a window may be, so the fit and the bound
+    // agree.
+    return std::max((StockFittedInnerHeight(sheetHeight) + frameHeight) * kTwipsPerPixel, kReportMinHeight);
+}
+
+StockRebuildFit StockFitAfterRebuild(int sheetHeight, int innerHeight, int frameHeight, int fitExtraTwips) {
     StockRebuildFit fit;
     fit.scrollMax = std::max(0, sheetHeight - 26 - innerHeight);
     // When the whole sheet fits, the window shrinks (or grows) to it; when
     // it does not, the height stays and the scroll bar serves.
-    if (sheetHeight - 25 <= innerHeight) fit.outerHeight = sheetHeight * kTwipsPerPixel + fitExtraTwips;
+    if (StockFittedInnerHeight(sheetHeight) <= innerHeight)
+        fit.outerHeight = StockFittedOuterHeight(sheetHeight, frameHeight) + fitExtraTwips;
     return fit;
 }
 
-OuterSize StockWindowOuter(OuterSize outer, int innerHeight, int sheetHeight) {
+OuterSize StockWindowOuter(OuterSize outer, int innerHeight, int frameHeight, int sheetHeight) {
     outer = BoundReportOuter(outer, innerHeight);
     // A window dragged taller than its sheet snaps back.
-    if (sheetHeight - 25 <= innerHeight) outer.height = sheetHeight * kTwipsPerPixel;
+    if (StockFittedInnerHeight(sheetHeight) <= innerHeight)
+        outer.height = StockFittedOuterHeight(sheetHeight, frameHeight);
     return outer;
 }
 

@@ -78,6 +78,16 @@ inline constexpr int StockRuleBottom(int rows) { return kStockRowPitch * rows + 
 
 inline constexpr int kStockOpeningHeight = 2500;
 
+// The inside height of a window fitted to its sheet: the list frame (40 px
+// less, its border 2 px each side) then shows every row whole, with 2 px
+// to spare below the last. A window at least this tall fits its sheet.
+inline constexpr int StockFittedInnerHeight(int sheetHeight) { return sheetHeight - 25; }
+// The outer height (twips) of a window fitted to its sheet: the fitted
+// inside and the window's frame (title bar and borders, `frameHeight`
+// pixels). The fit goes by the inside, as every platform draws its frame
+// in a height of its own; with a frame of 25 px it is the sheet's height.
+int StockFittedOuterHeight(int sheetHeight, int frameHeight);
+
 // After a rebuild: the scroll maximum, and the outer height when the sheet
 // fits (the magazine window adds 15 twips, the book window none).
 struct StockRebuildFit {
@@ -86,12 +96,12 @@ struct StockRebuildFit {
 };
 inline constexpr int kMagazineFitExtra = kTwipsPerPixel;
 inline constexpr int kBookFitExtra = 0;
-StockRebuildFit StockFitAfterRebuild(int sheetHeight, int innerHeight, int fitExtraTwips);
+StockRebuildFit StockFitAfterRebuild(int sheetHeight, int innerHeight, int frameHeight, int fitExtraTwips);
 
 // The layout rule on every resize (not while minimised): the outer size
 // kept within its bounds and snapped to the sheet when the sheet fits.
-// The inner height moves with the outer one.
-OuterSize StockWindowOuter(OuterSize outer, int innerHeight, int sheetHeight);
+// The inner height moves with the outer one; the frame keeps its height.
+OuterSize StockWindowOuter(OuterSize outer, int innerHeight, int frameHeight, int sheetHeight);
 
 // Where the scroll bar and the list frame go in a window of this inner
 // size. The scroll maximum is never below 0.

@@ -292,15 +292,18 @@ TEST(BookOrders, AdjusterMovesEveryTitleWithinItsRange) {
     OpenBookOrders(*g);
     auto& b = g->Book;
     b.EditedOrder[0] = 999;
+    b.EditedOrder[1] = 1029;  // an order cut to the shelves' room: past the spinner's end
     b.EditedOrder[93] = 1;
     g->BookAdjustHold = AdjustRaise;
     StepAllBookOrders(*g);
     EXPECT_EQ(b.EditedOrder[0].asInt(), 999);
+    EXPECT_EQ(b.EditedOrder[1].asInt(), 1029);
     EXPECT_EQ(b.EditedOrder[93].asInt(), 2);
     EXPECT_EQ(b.EditedOrder[50].asInt(), 1);
     g->BookAdjustHold = AdjustLower;
     for (int i = 0; i < 3; ++i) StepAllBookOrders(*g);
     EXPECT_EQ(b.EditedOrder[0].asInt(), 996);
+    EXPECT_EQ(b.EditedOrder[1].asInt(), 1026);
     EXPECT_EQ(b.EditedOrder[93].asInt(), 0);
     g->BookAdjustHold = AdjustIdle;
     EXPECT_FALSE(StepAllBookOrders(*g));

@@ -144,18 +144,23 @@ TEST(StockReport, RebuildFitAndLayoutRule) {
     // With 3 rows the sheet is 121 px high.
     EXPECT_EQ(StockSheetHeight(3), 121);
     EXPECT_EQ(StockRuleBottom(3), 53);
+    // The fit sets the inside: with a frame of 25 px the window is as tall
+    // as its sheet; a taller frame makes it taller by as much.
     const struct {
-        int sheet, inner, extra;
+        int sheet, inner, frame, extra;
         int scrollMax, outerHeight;
     } fits[] = {
-        {121, 96, kMagazineFitExtra, 0, 1830},  // fits: sheet + 1 px
-        {121, 96, kBookFitExtra, 0, 1815},
-        {121, 95, kMagazineFitExtra, 0, 0},     // does not fit: height stays
-        {1000, 150, kMagazineFitExtra, 824, 0},
+        {121, 96, 25, kMagazineFitExtra, 0, 1830},  // fits: sheet + 1 px
+        {121, 96, 25, kBookFitExtra, 0, 1815},
+        {121, 96, 28, kBookFitExtra, 0, 1860},
+        {121, 95, 25, kMagazineFitExtra, 0, 0},     // does not fit: height stays
+        {1000, 150, 25, kMagazineFitExtra, 824, 0},
+        {91, 66, 28, kBookFitExtra, 0, 1410},       // one row
+        {91, 66, 0, kBookFitExtra, 0, kReportMinHeight},  // no frame: never below the lowest height
     };
     for (const auto& c : fits) {
-        SCOPED_TRACE(testing::Message() << c.sheet << " in " << c.inner);
-        const StockRebuildFit f = StockFitAfterRebuild(c.sheet, c.inner, c.extra);
+        SCOPED_TRACE(testing::Message() << c.sheet << " in " << c.inner << " framed by " << c.frame);
+        const StockRebuildFit f = StockFitAfterRebuild(c.sheet, c.inner, c.frame, c.extra);
         EXPECT_EQ(f.scrollMax, c.scrollMax);
         EXPECT_EQ(f.outerHeight, c.outerHeight);
     }
@@ -163,19 +168,20 @@ TEST(StockReport, RebuildFitAndLayoutRule) {
     const struct {
         const char* what;
         OuterSize outer;
-        int inner, sheet;
+        int inner, frame, sheet;
         OuterSize wanted;
     } outers[] = {
-        {"opening width trimmed", {5295, 2500}, 140, 1000, {5294, 2500}},
-        {"dragged wide", {6000, 2500}, 140, 1000, {5294, 2500}},
-        {"narrower is fine", {3000, 2500}, 140, 1000, {3000, 2500}},
-        {"dragged low", {5294, 1000}, 40, 1000, {5294, 1201}},
-        {"taller than its sheet snaps back", {5294, 3000}, 170, 121, {5294, 1815}},
-        {"sheet just fits", {5294, 2500}, 96, 121, {5294, 1815}},
+        {"opening width trimmed", {5295, 2500}, 140, 25, 1000, {5294, 2500}},
+        {"dragged wide", {6000, 2500}, 140, 25, 1000, {5294, 2500}},
+        {"narrower is fine", {3000, 2500}, 140, 25, 1000, {3000, 2500}},
+        {"dragged low", {5294, 1000}, 40, 25, 1000, {5294, 1201}},
+        {"taller than its sheet snaps back", {5294, 3000}, 175, 25, 121, {5294, 1815}},
+        {"sheet just fits", {5294, 1815}, 96, 25, 121, {5294, 1815}},
+        {"a taller frame keeps the inside", {5294, 2490}, 138, 28, 121, {5294, 1860}},
     };
     for (const auto& c : outers) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(StockWindowOuter(c.outer, c.inner, c.sheet), c.wanted);
+        EXPECT_EQ(StockWindowOuter(c.outer, c.inner, c.frame, c.sheet), c.wanted);
     }
 
     EXPECT_EQ(StockWindowLayout(344, 150, 1000), (StockWindowParts{321, 110, 823, 110}));

@@ -15,6 +15,7 @@
 #include "ui/platform/WindowRegistry.h"
 #include "state/NewGame.h"
 #include "tests/ui/ModalDriver.h"
+#include "tests/ui/WrappedText.h"
 #include "ui/business/AwardCeremonyDialog.h"
 #include "ui/business/AwardNoticeDialog.h"
 #include "ui/kit/ClickLabel.h"
@@ -94,7 +95,7 @@ TEST_F(CeremonyUi, NoticeLeadsOnlyToTheCeremonyWhichIsPlayedToItsEndAndPays) {
             }
             ASSERT_EQ(g->CeremonyStep, Value(kCeremonyLastStep));
             for (int t = 0; t < 40; ++t) PlayStep(f, input);
-            EXPECT_EQ(f->Label1->text(), "那么，3个月后再会。");
+            EXPECT_EQ(ShownText(f->Label1), "那么，3个月后再会。");
             EXPECT_EQ(f->Label4->text(), "");
             EXPECT_EQ(f->Label[2]->text(), "测试书店");
             EXPECT_EQ(f->Label[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));

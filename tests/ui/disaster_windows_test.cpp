@@ -5,6 +5,7 @@
 #include "commands/StartNewGame.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/RunningGame.h"
+#include "tests/ui/WrappedText.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -49,7 +50,7 @@ TEST_F(DisasterWindows, RobberyRefusesItsCloseBoxAndIsPaid) {
         EXPECT_EQ(f->objectName(), "Form35");
         EXPECT_EQ(f->windowTitle(), "遭遇抢劫");
         EXPECT_EQ(f->Label3->text(), "== 遭遇抢劫 ==");
-        EXPECT_EQ(f->Label1->text(), "交钱，800万0000円!要不然的话……");
+        EXPECT_EQ(ShownText(f->Label1), "交钱，800万0000円!要不然的话……");
         EXPECT_EQ(f->Command1->text(), "付钱");
         EXPECT_EQ(f->Command2->text(), "不付钱");
         EXPECT_FALSE(f->Image1->pixmap().isNull());
@@ -75,7 +76,7 @@ TEST_F(DisasterWindows, RobberyPaidWithDamageInsuranceOpensThePayout) {
             auto* p = qobject_cast<InsurancePayoutDialog*>(w);
             ASSERT_NE(p, nullptr);
             payout = true;
-            EXPECT_EQ(p->Label1->text(), "因为参加了受害保险，获得保险金1200万0000円。");
+            EXPECT_EQ(ShownText(p->Label1), "因为参加了受害保险，获得保险金1200万0000円。");
             p->Command1->click();
         });
         f->Command1->click();

@@ -6,6 +6,7 @@
 
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/RunningGame.h"
+#include "tests/ui/WrappedText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -231,7 +232,7 @@ TEST_F(FinanceWindows, PayoutWindowBooksAsItOpens) {
     WithWindow<InsurancePayoutDialog>(Window::InsurancePayout, g, [&](InsurancePayoutDialog* f) {
         EXPECT_EQ(f->windowTitle(), "购买了保险");
         EXPECT_EQ(f->Label3->text(), "== 购买保险金 ==");
-        EXPECT_EQ(f->Label1->text(), "因为参加了地震保险，获得保险金75万0000円。");
+        EXPECT_EQ(ShownText(f->Label1), "因为参加了地震保险，获得保险金75万0000円。");
         EXPECT_EQ(g.Funds.asInt(), funds + 750'000) << "booked as it opens";
         f->close();
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/TestShop.h"
+#include "tests/TestSupport.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/WheelTurn.h"
 
@@ -18,9 +19,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "state/NewGame.h"
 #include "stock/BookOrders.h"
+#include "stock/MagazineOrders.h"
 #include "stock/CirculationChart.h"
 #include "platform/Platform.h"
 #include "ui/stock/BookOrderDialog.h"
@@ -297,4 +301,127 @@ TEST_F(OrderingDialogs, RefillBlanksTheSlotsPastTheLastTitle) {
     for (QLabel* l : {f.Label4[11], f.Label1[11], f.Label3[11], f.Label9[11], f.Label8[11]})
         EXPECT_EQ(l->text(), QString());
     f.close();
+}
+
+// Looking at a title changes no order. A book delivery cut short by full
+// shelves leaves the whole stock as the title's order, past the spinner's
+// end (999): the panel shows such an order as it is, with the spinner at
+// its end, and 进货 commits only what the player moved. Each case looks
+// through the titles in its own order (scrolling as well as clicking),
+// first dropping what it did with 取消, then, opened again, committing it.
+TEST_F(OrderingDialogs, LookingAtTitlesChangesNoOrder) {
+    // List positions 1..3: an order at the spinner's end, one past it with
+    // its delivery under way, one below it.
+    constexpr int kAtEnd = 1, kPast = 2, kBelow = 3;
+    struct Look {
+        int top;   // the list scrolled to this position...
+        int slot;  // ...and this slot clicked (-1: none, the selection follows the scroll)
+    };
+    enum class Move { Nothing, SpinnerDown, SpinnerUp, AdjusterDown };
+    struct Case {
+        const char* what;
+        std::vector<Look> before;
+        Move move;
+        std::vector<Look> after;
+        int moved;        // the position of the title the spinner moved, or -1
+        int order, days;  // its order and countdown after 进货
+    };
+    const Case cases[] = {
+        {"below, past, at the end, past", {{0, 3}, {0, 2}, {0, 1}, {0, 2}, {0, 3}}, Move::Nothing, {}, -1, 0, 0},
+        {"at the end, past, below", {{0, 1}, {0, 2}, {0, 3}, {0, 1}}, Move::Nothing, {}, -1, 0, 0},
+        {"scrolled from below onto past", {{1, 2}, {0, -1}, {1, -1}, {0, -1}}, Move::Nothing, {}, -1, 0, 0},
+        {"a step down past the end", {{0, 3}, {0, 2}}, Move::SpinnerDown, {{0, 3}, {0, 2}}, kPast, 998, 2},
+        {"a step up at the end moves nothing", {{0, 3}, {0, 2}}, Move::SpinnerUp, {{0, 1}}, -1, 0, 0},
+        {"a step up below", {{0, 2}, {0, 3}}, Move::SpinnerUp, {{0, 2}, {0, 1}}, kBelow, 501, kBookDeliveryDays},
+        {"every title a step down, then looking", {{0, 3}}, Move::AdjusterDown, {{0, 2}, {0, 1}, {0, 3}}, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_ = NewTestShop();
+        GameState& g = game();
+        FillBookDisplayOrder(g);
+        const auto at = [&g](int position) { return g.BookDisplayOrder[position].i(); };
+        g.Book.StandingOrder[at(kAtEnd)] = 999;
+        g.Book.StandingOrder[at(kPast)] = 1029;
+        g.Book.DaysToDelivery[at(kPast)] = 2;
+        g.Book.StandingOrder[at(kBelow)] = 500;
+        const auto kept = std::make_unique<GameState>(g);
+        const GameState& before = *kept;
+
+        for (const bool commit : {false, true}) {
+            BookOrderDialog f(g);
+            f.show();
+            f.Timer1.stop();  // the adjuster is stepped by hand
+            const auto look = [&](const std::vector<Look>& looks) {
+                for (const Look& l : looks) {
+                    f.VScroll1->setValue(l.top);
+                    if (l.slot >= 0) f.SSCheck1[l.slot]->click();
+                    // The panel shows what the selected title holds.
+                    const int t = at(g.SelectedBookRow.i());
+                    const Value& edited = g.Book.EditedOrder[t];
+                    EXPECT_EQ(f.Label6[3]->text(), Q(edited) + QStringLiteral("册"));
+                    EXPECT_EQ(f.VScroll2->value(), std::max(0, 999 - edited.i()));
+                    EXPECT_EQ(f.Label6[6]->text().toStdString(), TotalsOf(BookOrderCatalogue(g), t).retail);
+                }
+            };
+            look(c.before);
+            switch (c.move) {
+            case Move::Nothing: break;
+            case Move::SpinnerDown: PressDown(f.VScroll2); break;
+            case Move::SpinnerUp: PressUp(f.VScroll2); break;
+            case Move::AdjusterDown:
+                QTest::mousePress(f.ButtonD[0], Qt::LeftButton);
+                f.Timer1_Timer();
+                QTest::mouseRelease(f.ButtonD[0], Qt::LeftButton);
+                break;
+            }
+            look(c.after);
+            (commit ? f.Command1 : f.Command3)->click();
+            if (!commit) {
+                for (int b = 0; b < 94; ++b) {
+                    EXPECT_EQ(g.Book.StandingOrder[b], before.Book.StandingOrder[b]) << "cancelled, book " << b;
+                    EXPECT_EQ(g.Book.DaysToDelivery[b], before.Book.DaysToDelivery[b]) << "cancelled, book " << b;
+                }
+            }
+        }
+
+        for (int b = 0; b < 94; ++b) {
+            SCOPED_TRACE(b);
+            Value order = before.Book.StandingOrder[b];
+            Value days = before.Book.DaysToDelivery[b];
+            if (c.move == Move::AdjusterDown) {
+                order = std::max<std::int64_t>(order.asInt() - 1, 0);
+            } else if (c.moved >= 0 && b == at(c.moved)) {
+                order = c.order;
+                days = c.days;
+            }
+            EXPECT_EQ(g.Book.StandingOrder[b], order);
+            // 进货 writes the countdown of a title without an order as 0,
+            // the empty one of a new game included.
+            EXPECT_EQ(g.Book.DaysToDelivery[b].asInt(), days.asInt());
+            EXPECT_EQ(g.Book.KeepReordering[b], before.Book.KeepReordering[b]);
+        }
+    }
+}
+
+// The same for the magazines, whose orders stay within 999 but may be
+// empty in a loaded game: looking at the titles in turn and 确定 leave every
+// standing order exactly as it was, an empty one empty.
+TEST_F(OrderingDialogs, LookingAtMagazinesChangesNoOrder) {
+    GameState& g = game();
+    FillMagazineWorkList(g);
+    const auto at = [&g](int position) { return g.MagazineWorkList[position].i(); };
+    g.Magazine.StandingOrder[at(1)] = Value();
+    g.Magazine.StandingOrder[at(2)] = 999;
+    g.Magazine.StandingOrder[at(3)] = 500;
+    const auto kept = std::make_unique<GameState>(g);
+
+    MagazineOrderDialog f(g);
+    f.show();
+    for (int slot : {3, 1, 2, 1, 3, 2, 0, 3}) {
+        f.SSCheck1[slot]->click();
+        EXPECT_EQ(f.Label6[3]->text(), Q(g.Magazine.EditedOrder[at(slot)].asInt()) + QStringLiteral("册"));
+    }
+    f.Command1->click();
+    for (int t = 0; t < 61; ++t) EXPECT_EQ(g.Magazine.StandingOrder[t], kept->Magazine.StandingOrder[t]) << t;
 }

@@ -4,6 +4,7 @@
 
 #include "tests/TestShop.h"
 #include "tests/ui/ModalDriver.h"
+#include "tests/ui/WrappedText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,7 +70,7 @@ TEST_F(StaffWindowTest, HireClerkPagesTheListAndPreviewsLooksWhileDragging) {
         const StaffCard c = ApplicantCard(g, g.TodayApplicants[v].i());
         EXPECT_EQ(f.Label[0]->text(), QText(c.name));
         EXPECT_EQ(f.Label[1]->text(), QText(c.age));
-        EXPECT_EQ(f.Label[2]->text(), QText(c.intro));
+        EXPECT_EQ(ShownText(f.Label[2]), QText(c.intro));
         EXPECT_EQ(f.Label[3]->text(), QText(c.ability));
         EXPECT_EQ(f.Label[4]->text(), QText(c.salary));
         EXPECT_EQ(f.Shape[0]->width(), c.abilityValue.i());

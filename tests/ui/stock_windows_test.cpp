@@ -84,7 +84,7 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
     QMdiSubWindow* frame = Frame(Window::MagazineStock);
     EXPECT_EQ(frame->width(), kReportMaxWidth / kTwipsPerPixel);
     const int fitted = frame->height();
-    EXPECT_LE(std::abs(fitted - StockSheetHeight(2)), 1);
+    EXPECT_EQ(f->height(), StockFittedInnerHeight(StockSheetHeight(2)));
     EXPECT_EQ(f->VScroll1->maximum(), 0);
     QTest::qWait(150);
     EXPECT_EQ(frame->height(), fitted);  // settled
@@ -399,4 +399,53 @@ TEST_F(StockWindows, TopTenWindowsShowTheWeeksRanking) {
     EXPECT_TRUE(magazines);
     EXPECT_EQ(Ui().Clock().holds(), holds);
     Ui().ReleaseClock();
+}
+
+// A window fitted to a short list shows every row whole, whatever height
+// the frame of the area's child windows takes: each cell of the rows lies
+// within the part of the sheet the list frame shows, and nothing scrolls.
+TEST_F(StockWindows, AWindowFittedToFewTitlesShowsTheirRowsWhole) {
+    for (int rows : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << rows << " titles");
+        game_ = NewTestShop();
+        GameState& g = game();
+        for (int t = 0; t < rows; ++t) {
+            g.Magazine.Stock[t] = 2770;
+            g.Book.StandingOrder[t] = 20;  // on its way: "0册" in stock
+            g.Book.DaysToDelivery[t] = 3;
+        }
+        ToggleReportWindow(Window::MagazineStock, g);
+        ToggleReportWindow(Window::BookStock, g);
+        ASSERT_TRUE(MagazinesDrawn());
+        ASSERT_TRUE(BooksDrawn());
+        QTest::qWait(150);  // settled
+        for (Window w : {Window::MagazineStock, Window::BookStock}) {
+            SCOPED_TRACE(WindowObjectName(w));
+            auto* f = dynamic_cast<StockWindow*>(OpenForm(w));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->height(), StockFittedInnerHeight(StockSheetHeight(rows)));
+            EXPECT_EQ(f->VScroll1->maximum(), 0);
+            // Inside the part of the sheet the list frame shows; a name cell
+            // only from top to bottom, as it reaches past its column with
+            // its text centred.
+            const QRect shown = f->List.client->rect();
+            const auto inSight = [&](QWidget* cell, bool across) {
+                const QRect at(cell->mapTo(f->List.client, QPoint(0, 0)), cell->size());
+                const bool whole =
+                    across ? shown.contains(at) : shown.top() <= at.top() && at.bottom() <= shown.bottom();
+                const auto* text = qobject_cast<QLabel*>(cell);
+                EXPECT_TRUE(whole) << (text ? text->text().toStdString() : "gauge") << " at " << at.y() << ".."
+                                   << at.bottom() << " in a list showing " << shown.height() << " px";
+            };
+            for (int r = 0; r < rows; ++r) {
+                inSight(f->Label[r], false);
+                for (QWidget* figure : {f->KLabel[r], f->ZLabel[r], f->SLabel[r]}) inSight(figure, true);
+                if (auto* books = dynamic_cast<BookStockWindow*>(f)) inSight(books->ZaLabel[r], true);
+                if (auto* magazines = dynamic_cast<MagazineStockWindow*>(f)) inSight(magazines->Shape[r], true);
+            }
+        }
+        CloseForm(Window::MagazineStock);
+        CloseForm(Window::BookStock);
+        QCoreApplication::processEvents();
+    }
 }

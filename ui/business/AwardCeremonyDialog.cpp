@@ -181,7 +181,7 @@ void AwardCeremonyDialog::Timer1_Timer() {
 }
 
 void AwardCeremonyDialog::ShowScript() {
-    Label1->setText(QText(show_.speech));
+    SetWrappedText(Label1, QText(show_.speech));
     Label5->setText(QText(show_.spotlight));
     Label4->setText(QText(show_.prompt));
     for (const BoardRow& row : kBoard) {

@@ -48,7 +48,7 @@ void InsurancePayoutDialog::Form_Load() {
     // Centring happens as the dialog shows. The money is booked now, as the
     // window opens, not when it closes.
     notice_window::PaintHeadingBand(Shape1[0]);
-    Label1->setText(QText(PayoutFor(game()).text));
+    SetWrappedText(Label1, QText(PayoutFor(game()).text));
     InsurancePayoutOpened(game());
 }
 

@@ -48,5 +48,5 @@ void NewsArticleDialog::ShowArticle(const std::string& heading, const std::strin
     Label3->setText(QText(heading));
     QString article = QText(text);
     article.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Label1->setText(article);
+    SetWrappedText(Label1, article);
 }

@@ -55,7 +55,7 @@ void RobberyDialog::Form_Load() {
     // the clock happen as the dialog shows.
     notice_window::PaintHeadingBand(Shape1[0]);
     RobberyOpened(game());
-    Label1->setText(QText(RobberyDemandText(game())));
+    SetWrappedText(Label1, QText(RobberyDemandText(game())));
 }
 
 void RobberyDialog::Command1_Click() {

@@ -1,10 +1,12 @@
 #include "ui/kit/Controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,7 +45,87 @@ void FitText(Box* box, const QString& text) {
     while (box->sizeHint().width() > box->width() && Smaller(f)) box->setFont(f);
 }
 
+// ---- figures in a wrapped text ----
+
+bool IsDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'\uFF10' && c <= u'\uFF19');  // full-width too
+}
+// The units that group the digits of an amount: FormatMoney's, and 億.
+bool IsGroupUnit(QChar c) { return QStringView(u"万亿億兆京").contains(c); }
+// Between two digits: thousands, a fraction, a time, a share ("12/20").
+bool IsSeparator(QChar c) { return QStringView(u",./:").contains(c); }
+bool IsSign(QChar c) { return QStringView(u"-+\u2212").contains(c); }
+// What a figure counts or costs, right after its digits.
+bool IsUnit(QChar c) {
+    return QStringView(u"円元册冊巻卷人个回次日天月年号位名点倍秒分件台张本部家页%％").contains(c);
+}
+
+struct Figure {
+    qsizetype start, end;  // [start, end)
+};
+
+// Every figure of `text`: digits with their groups and separators, a sign
+// right before them and a unit right after them.
+std::vector<Figure> FiguresIn(const QString& text) {
+    std::vector<Figure> out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const bool withSign = IsSign(text[i]) && i + 1 < n && IsDigit(text[i + 1]);
+        if (!withSign && !IsDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = withSign ? i + 2 : i + 1;
+        while (j < n) {
+            if (IsDigit(text[j]) || (IsGroupUnit(text[j]) && IsDigit(text[j - 1])) ||
+                (IsSeparator(text[j]) && j + 1 < n && IsDigit(text[j + 1])))
+                ++j;
+            else
+                break;
+        }
+        if (j < n && IsUnit(text[j])) ++j;
+        out.push_back({i, j});
+        i = j;
+    }
+    return out;
+}
+
+// The text with a word joiner between the characters of each figure; in a
+// figure wider than `lineWidth` only within each of its groups.
+QString JoinFigures(const QString& text, const QFontMetrics& metrics, int lineWidth) {
+    const std::vector<Figure> figures = FiguresIn(text);
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype done = 0;
+    for (const Figure& f : figures) {
+        out += QStringView(text).mid(done, f.start - done);
+        const QStringView figure = QStringView(text).mid(f.start, f.end - f.start);
+        const bool fits = metrics.horizontalAdvance(figure.toString()) <= lineWidth;
+        for (qsizetype k = 0; k < figure.size(); ++k) {
+            out += figure[k];
+            const bool last = k + 1 == figure.size();
+            if (!last && (fits || !IsGroupUnit(figure[k]))) out += QChar(kWordJoiner);
+        }
+        done = f.end;
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+// The width a label lays its lines out in: inside its frame and margins,
+// less the indent a framed label takes by itself.
+int LineWidth(const QLabel* label) {
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return label->contentsRect().width() - 2 * label->margin() - indent;
+}
+
 }  // namespace
+
+void SetWrappedText(QLabel* label, const QString& text) {
+    label->setText(JoinFigures(text, label->fontMetrics(), LineWidth(label)));
+}
 
 void SetFittingText(QLabel* label, const QString& text) { FitText(label, text); }
 

@@ -24,6 +24,16 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, co
 void SetFittingText(QLabel* label, const QString& text);
 void SetFittingText(QRadioButton* option, const QString& text);
 
+// Shows `text` in a label that wraps its lines, keeping every figure in it
+// (an amount or a count with its sign and unit: "1万4770円", "-500円",
+// "1,000人", "16次") on one line: a line that has no room for a figure
+// breaks before it, not inside it. A figure wider than a whole line breaks
+// only after one of its groups ("1兆2345亿" / "6789万0000円"). The label
+// holds the text with word joiners (U+2060, drawn as nothing) inside its
+// figures.
+void SetWrappedText(QLabel* label, const QString& text);
+inline constexpr char16_t kWordJoiner = 0x2060;
+
 // A game text (UTF-8) as a Qt string.
 inline QString QText(const std::string& s) { return QString::fromStdString(s); }
 // A game text whose lines end in CR LF, as a box shows plain lines.

@@ -12,6 +12,7 @@
 #include "ui/platform/WindowRegistry.h"
 #include "shop/ClerkPopup.h"
 #include "ui/shop/TalkingWindow.h"
+#include "ui/kit/Controls.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void ClerkPopupWindow::Form_Load() {
     // A face that cannot be read leaves the face blank; the clerk still
     // speaks.
     talking_window::ShowFace(Image1[0], v.face);
-    Label1->setText(QString::fromStdString(v.sentence));
+    SetWrappedText(Label1, QString::fromStdString(v.sentence));
 }
 
 void ClerkPopupWindow::Timer1_Timer() {

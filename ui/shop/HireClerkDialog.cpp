@@ -14,6 +14,7 @@
 #include "shop/Staff.h"
 #include "platform/Platform.h"
 #include "ui/platform/WindowRegistry.h"
+#include "ui/kit/Controls.h"
 
 // ---- pieces shared by the staff windows ----
 
@@ -212,7 +213,7 @@ void HireClerkDialog::ShowListPosition(int v, bool dragging) {
     const StaffCard c = ApplicantCard(g, g.TodayApplicants[v].i());
     Label[0]->setText(QString::fromStdString(c.name));
     Label[1]->setText(QString::fromStdString(c.age));
-    Label[2]->setText(QString::fromStdString(c.intro));
+    SetWrappedText(Label[2], QString::fromStdString(c.intro));
     Label[3]->setText(QString::fromStdString(c.ability));
     Label[4]->setText(QString::fromStdString(c.salary));
     SetBarWidth(Shape[0], Shape10[0], c.abilityValue);

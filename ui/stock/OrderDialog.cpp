@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "state/FormatMoney.h"
 #include "state/GameState.h"
@@ -139,12 +140,12 @@ void OrderDialog::SSCheck1_Click() {
     const int t = LookUpSelection();
     if (t < 0) return;
     ShowDetail(t);
-    // The quantity is shown here too, not only on a spinner change: two
-    // titles with the same quantity leave the spinner where it is.
+    // The panel shows the quantity the title holds, as it is: one above 999
+    // too, with the spinner at its end.
     const OrderCatalogue c = Catalogue(game());
     SetFittingText(detail_.copies, QText(CopiesText(c.edited[t])));
     ShowTotals(t);
-    VScroll2->setValue(OrderSpinnerValue(c.edited[t]));
+    ShowOnSpinner(c.edited[t]);
 }
 
 void OrderDialog::VScroll1_Change() {
@@ -156,6 +157,9 @@ void OrderDialog::VScroll1_Change() {
     FillRows();
 }
 
+// The player moved the spinner: the quantity it stands for, 0..999. One
+// step down from its end gives 998 on a title above 999 too, as the spinner
+// shows that title at 999.
 void OrderDialog::VScroll2_Change() {
     const int t = LookUpSelection();
     if (t < 0) return;
@@ -190,7 +194,16 @@ void OrderDialog::Timer1_Timer() {
     if (t < 0) return;
     SetFittingText(detail_.copies, QText(CopiesText(c.edited[t])));
     ShowTotals(t);
-    VScroll2->setValue(OrderSpinnerValue(c.edited[t]));
+    ShowOnSpinner(c.edited[t]);
+}
+
+void OrderDialog::ShowOnSpinner(const Value& copies) {
+    // Only the player's own moves of the spinner set a quantity. Showing a
+    // title must not write its quantity back through the spinner: an order
+    // above what the spinner reaches (a book order cut to the shelves'
+    // room keeps the whole stock) would become 999 by being looked at.
+    const QSignalBlocker quiet(VScroll2);
+    VScroll2->setValue(OrderSpinnerValue(copies));
 }
 
 void OrderDialog::Form_Unload() {

@@ -114,6 +114,9 @@ protected:
 
 private:
     void ShowTotals(int title);
+    // Puts the spinner where a quantity of `copies` stands (at its end, 999,
+    // for a larger one) without setting anything.
+    void ShowOnSpinner(const Value& copies);
     void FillRows();
     Setup setup_;
     int listed_ = 0;

@@ -77,6 +77,8 @@ void SetOuterTwips(QWidget* window, OuterSize size) {
     FrameOf(window)->resize(OuterWidthPixels(size.width), OuterHeightPixels(size.height));
 }
 
+int FrameHeight(QWidget* window) { return FrameOf(window)->height() - window->height(); }
+
 bool IsMinimised(QWidget* window) { return FrameOf(window)->isMinimized(); }
 
 void CloseWindow(QWidget* window) { FrameOf(window)->close(); }

@@ -30,6 +30,9 @@ QLabel* Cell(QWidget* parent, QRect r, Qt::Alignment align);
 // (FrameOf).
 OuterSize OuterTwips(QWidget* window);
 void SetOuterTwips(QWidget* window, OuterSize size);
+// The height (pixels) the frame adds to the window's inside: its title bar
+// and borders.
+int FrameHeight(QWidget* window);
 bool IsMinimised(QWidget* window);
 // Closes the window as its close box would (its closing step runs).
 void CloseWindow(QWidget* window);

@@ -103,7 +103,7 @@ void StockWindow::Form_Resize() {
     ++resizeDepth_;
     const int sheet = sheetHeight();
     const OuterSize outer = rs::OuterTwips(this);
-    const OuterSize wanted = StockWindowOuter(outer, height(), sheet);
+    const OuterSize wanted = StockWindowOuter(outer, height(), rs::FrameHeight(this), sheet);
     if (wanted != outer) rs::SetOuterTwips(this, wanted);
     const StockWindowParts parts = StockWindowLayout(width(), height(), sheet);
     VScroll1->setGeometry(parts.scrollLeft, kScrollTop, kScrollWidth, parts.scrollHeight);
@@ -129,7 +129,7 @@ void StockWindow::Redraw() {
     const int sheet = StockSheetHeight(rows_);
     List.sheet->setColumnBottom(StockRuleBottom(rows_));
     List.sheet->resize(List.sheet->width(), sheet);
-    const StockRebuildFit fit = StockFitAfterRebuild(sheet, height(), setup_.fitExtraTwips);
+    const StockRebuildFit fit = StockFitAfterRebuild(sheet, height(), rs::FrameHeight(this), setup_.fitExtraTwips);
     // A lower maximum pulls the value, and the sheet, down with it.
     VScroll1->setMaximum(fit.scrollMax);
     if (fit.outerHeight != 0) rs::SetOuterTwips(this, {rs::OuterTwips(this).width, fit.outerHeight});
