@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "stock/StockReport.h"
 #include "tests/TestShop.h"
 #include "tests/ui/WheelTurn.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 namespace {
 
@@ -121,6 +123,8 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
 TEST_F(StockWindows, BothStagesRunWithTheClocksTicks) {
     // The clock's wakes come faster than the window's own timer, which they
     // put back each time: each run of ticks runs both of the window's stages.
+    // (Nothing here lets the event loop run, so the window's own timer never
+    // fires.)
     game().Magazine.Stock[0] = 12;
     ToggleReportWindow(Window::MagazineStock, game());
     ASSERT_NE(Open<MagazineStockWindow>(Window::MagazineStock), nullptr);
@@ -128,8 +132,8 @@ TEST_F(StockWindows, BothStagesRunWithTheClocksTicks) {
     game().MagazineStockDirty = 1;
     game().MagazineStockRefill = 1;
     for (int frame = 0; frame < 8; ++frame) {
+        TestPlatform().MoveTimeOn(std::chrono::milliseconds(20));
         QtUi()->TicksRan();
-        QTest::qWait(20);
     }
     EXPECT_EQ(game().MagazineStockDirty, Value(0));
     EXPECT_EQ(game().MagazineStockRefill, Value(0));
