@@ -10,6 +10,7 @@
 // they do stops them and fires them itself.
 #include <chrono>
 
+#include "ui/kit/ReportWindow.h"
 #include "ui/platform/QtPlatform.h"
 
 class WindowTestPlatform final : public QtPlatform {
@@ -27,3 +28,14 @@ private:
 // The one the test program installs.
 WindowTestPlatform& TestPlatform();
 
+// Every open report window looks at its redraw flag now, as it does after a
+// run of the clock's ticks once its period has passed since its last look
+// (ReportWindow.h). The time moves on by that period first, with the game
+// clock held meanwhile, so no tick of a running game falls due by it.
+inline void LookAtRedrawFlags() {
+    {
+        ClockHold hold(TestPlatform());
+        TestPlatform().MoveTimeOn(kReportLookPeriod);
+    }
+    TestPlatform().TicksRan();
+}

@@ -6,10 +6,7 @@
 #include "tests/ui/ModalDriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
-#include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -42,10 +39,10 @@ protected:
     static F* Open(Window w) {
         return dynamic_cast<F*>(OpenForm(w));
     }
-    // Waits until the window's timer has taken both of its flags.
+    // The open windows look at their flags once: true when both were taken.
     bool Drawn(Value GameState::*a, Value GameState::*b = nullptr) {
-        return QTest::qWaitFor(
-            [this, a, b] { return (game().*a).asInt() == 0 && (!b || (game().*b).asInt() == 0); }, 1000);
+        LookAtRedrawFlags();
+        return (game().*a).asInt() == 0 && (!b || (game().*b).asInt() == 0);
     }
     GameState& game() { return *game_; }
     bool MagazinesDrawn() { return Drawn(&GameState::MagazineStockDirty, &GameState::MagazineStockRefill); }
@@ -88,7 +85,8 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
     const int fitted = frame->height();
     EXPECT_LE(std::abs(fitted - StockSheetHeight(2)), 1);
     EXPECT_EQ(f->VScroll1->maximum(), 0);
-    QTest::qWait(150);
+    QCoreApplication::processEvents();
+    LookAtRedrawFlags();
     EXPECT_EQ(frame->height(), fitted);  // settled
 
     // A sale that leaves copies: only the figures change.
@@ -116,7 +114,8 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
     g.Magazine.StandingOrder[0] = 0;
     g.Magazine.Stock[0] = 0;
     g.MagazineStockDirty = 1;
-    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::MagazineStock); }, 1000));
+    LookAtRedrawFlags();
+    EXPECT_FALSE(IsFormOpen(Window::MagazineStock));
     EXPECT_EQ(g.WindowOpen[17].asInt(), 0);
 }
 
@@ -236,15 +235,17 @@ TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLoo
     ASSERT_TRUE(outOfSight());
     g.Book.Stock[9] = 2;
     g.BookStockDirty = 1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.BookStockDirty.asInt() == 0; }, 1000));
+    LookAtRedrawFlags();
+    ASSERT_EQ(g.BookStockDirty.asInt(), 0);
     EXPECT_EQ(g.BookStockRowCount.asInt(), 2);
-    QTest::qWait(250);
+    LookAtRedrawFlags();
     EXPECT_EQ(g.BookStockRefill.asInt(), 1);
     EXPECT_EQ(f->Label[0]->text(), shown);
     EXPECT_EQ(f->Label[1]->text(), QString());
 
     // In sight again, it draws at its next look.
     frame->move(0, 0);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(BooksDrawn());
     EXPECT_EQ(QStringList({f->Label[0]->text(), f->Label[1]->text()}).count(Q(g.Book.Title[9])), 1);
 
@@ -254,7 +255,8 @@ TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLoo
     g.Book.Stock[3] = 0;
     g.Book.Stock[9] = 0;
     g.BookStockDirty = 1;
-    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::BookStock); }, 1000));
+    LookAtRedrawFlags();
+    EXPECT_FALSE(IsFormOpen(Window::BookStock));
     EXPECT_EQ(g.WindowOpen[23].asInt(), 0);
 }
 
