@@ -214,7 +214,13 @@ TEST_F(UpkeepWindows, CustomerOpinionsTypesTheSentenceAndCountsAnEffortOnClosing
     EXPECT_EQ(g.TypeText, Value("没有店员。"));
     EXPECT_TRUE(Text(f.Label1).isEmpty());
     EXPECT_FALSE(f.Image1[0]->pixmap().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(f.Label1) == QStringLiteral("没有店员。"); }, 2000));
+    // Its timer types the sentence a character a tick; the test fires them.
+    EXPECT_TRUE(f.Timer1.isActive());
+    f.Timer1.stop();
+    for (int k = 0; k < 4; ++k) f.Timer1_Timer();
+    EXPECT_EQ(Text(f.Label1), QStringLiteral("没有店员"));
+    f.Timer1_Timer();
+    EXPECT_EQ(Text(f.Label1), QStringLiteral("没有店员。"));
 
     // Closed by its close box, like by its button: one effort point.
     const long long effort = g.Bookshop.EffortPoints[0].asInt();
