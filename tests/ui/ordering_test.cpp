@@ -8,7 +8,6 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,6 @@
 #include "tests/ui/ModalDriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
