@@ -275,6 +275,7 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         main.reset();
+        Ui().ResetClock();
     }
     // Runs `open` and returns the object name of the modal window it
     // opened ("" for none), closing that window.

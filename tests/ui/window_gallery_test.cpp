@@ -142,6 +142,7 @@ protected:
         UnloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
+        Ui().ResetClock();
     }
     GameState& game() { return main->game(); }
 
