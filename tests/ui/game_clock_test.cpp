@@ -6,6 +6,7 @@
 // latest at once.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -196,23 +197,41 @@ TEST_F(GameClockUi, AWindowATickOpensIsUpWhileTheFloorDrawsItsFrames) {
             FireFrameTimer();
             iconMoved = view->TitleIcon()->Shown().toImage() != icon;
         }
-        // "继续 >>": the floor shakes for two seconds of the window's own
-        // timer, then the damage report; the floor's frame timer, the
-        // faster of the two, draws a frame at each of its firings meanwhile.
+        // "继续 >>": the floor shakes for two seconds, the ticks of the
+        // window's own timer, then the damage report; the floor draws its
+        // frames meanwhile. The test fires both timers as they fall due on
+        // its time, in the order they fall due.
         WhenModalOf<QuakeDamageDialog>([&](QuakeDamageDialog* report) {
             framesShaking = view->FramesDrawn() - framesBefore;
             reported = true;
             report->Command1->click();
         });
+        WindowTestPlatform& time = TestPlatform();
+        const std::chrono::milliseconds tick(quake->Timer1.interval());
+        quake->Timer1.stop();
         framesBefore = view->FramesDrawn();
         quake->Command1->click();
+        emit QAbstractEventDispatcher::instance()->aboutToBlock();  // the loop looks before it waits
+        ClockTime frameDue = time.Now() + std::chrono::milliseconds(view->Timer1.interval());
+        ClockTime tickDue = time.Now() + tick;
+        for (int step = 0; step < 1000 && !reported; ++step) {
+            if (frameDue <= tickDue) {
+                time.MoveTimeOn(frameDue - time.Now());
+                view->FrameDue();
+                frameDue = time.Now() + std::chrono::milliseconds(view->Timer1.interval());
+            } else {
+                time.MoveTimeOn(tickDue - time.Now());
+                tickDue += tick;
+                quake->Timer1_Timer();
+            }
+        }
     });
     TogglePause(g);
     NextFrame();
     ASSERT_TRUE(reported);
     EXPECT_EQ(captionUnder, caption);
     EXPECT_TRUE(iconMoved) << "the title icon stood still under the window";
-    EXPECT_GE(framesShaking, 10) << "two seconds of shaking, a frame every 64 ms";
+    EXPECT_GE(framesShaking, 2000 / kFramePeriod.count()) << "two seconds of shaking, a frame every 64 ms";
     EXPECT_TRUE(Ui().Clock().ticking()) << "the game goes on";
 }
 
