@@ -8,7 +8,6 @@
 #include "tests/ui/RunningGame.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>

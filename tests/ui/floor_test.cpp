@@ -29,6 +29,7 @@
 #include "ui/floor/FloorTitleIcon.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/WheelTurn.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 namespace {
 
@@ -194,6 +195,7 @@ TEST(FloorFrame, SmallSceneComposesBackToFront) {
 class FloorViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Ui().ResetClock();
         NewGameStart start;
         ASSERT_TRUE(NewGameStart::FromDate(2026, 4, 1, 5, 3, start));
         game().GameTitle = kGameTitle;
@@ -224,6 +226,7 @@ protected:
 TEST_F(FloorViewTest, OpensWithTheSceneAndThePictureOfTheHour) {
     FloorViewWindow* view = View();
     ASSERT_NE(view, nullptr);
+    view->Timer1.stop();  // the test fires the frames itself
     EXPECT_EQ(Sub()->pos(), QPoint(0, 0));
     EXPECT_EQ(view->windowTitle(), QStringLiteral("场景窗口"));
     // Room enough: the whole small scene, no bars.
@@ -508,25 +511,34 @@ TEST_F(FloorViewTest, TheIconRepaintsItsOwnPixelsAndNotTheTitleBar) {
 }
 
 TEST_F(FloorViewTest, WithTheClockStillTheViewRestsUntilItsIconOrTheFloorChanges) {
+    using namespace std::chrono_literals;
     FloorViewWindow* view = View();
     ASSERT_FALSE(Ui().Clock().ticking());
     view->Timer1.stop();
     auto* loop = QAbstractEventDispatcher::instance();
+    // The time at a start of the frame grid; the wait the view plans is the
+    // interval it starts its timer with.
+    WindowTestPlatform& time = TestPlatform();
+    const ClockTime start = NextFrameStart(FrameStartAt(time.Now()), time.Now());
+    time.MoveTimeOn(start - time.Now());
     // The icon's first run ends on frame 23 at the 24th firing; the next new
     // frame, 22, comes at the 7th firing after the 25th.
     for (int i = 0; i < 24; ++i) view->Timer1_Timer();
     const int frames = view->FramesDrawn();
     view->FrameDue();
-    EXPECT_GT(view->Timer1.remainingTime(), 5 * 64);
+    ASSERT_TRUE(view->Timer1.isActive());
+    EXPECT_EQ(view->Timer1.interval(), 7 * kFramePeriod.count());
     emit loop->aboutToBlock();  // something else ran and changed nothing
-    EXPECT_GT(view->Timer1.remainingTime(), 5 * 64);
+    EXPECT_EQ(view->Timer1.interval(), 7 * kFramePeriod.count());
 
-    // A sprite moves: the next frame comes at the frame's usual pace and
-    // draws it.
+    // A sprite moves 10 ms into the frame: the next frame comes at the next
+    // start of the grid, the frame's usual pace, and draws it.
     const int slot = game().VisibleSprites[0].i();
     game().Sprite.X[slot] = game().Sprite.X[slot].asInt() + 2;
+    time.MoveTimeOn(10ms);
     emit loop->aboutToBlock();
-    EXPECT_LE(view->Timer1.remainingTime(), 64);
+    EXPECT_EQ(view->Timer1.interval(), (kFramePeriod - 10ms).count());
+    time.MoveTimeOn(kFramePeriod - 10ms);
     view->FrameDue();
     EXPECT_EQ(view->FramesDrawn(), frames + 1);
     EXPECT_EQ(game().FloorIconTicks, Value(26));
@@ -558,7 +570,7 @@ TEST_F(FloorViewTest, FramesStartEvery64MsFromThePreviousStart) {
         view->FrameDue();
         timed.now = start + c.late;
         view->FrameDue();
-        EXPECT_NEAR(view->Timer1.remainingTime(), c.nextInMs, 6);
+        EXPECT_EQ(view->Timer1.interval(), c.nextInMs);
         start += 10 * kFramePeriod;
     }
     view->Timer1.stop();

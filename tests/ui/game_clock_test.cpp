@@ -6,11 +6,13 @@
 // latest at once.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,7 @@
 #include "tests/TestSupport.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/RunningGame.h"
+#include "tests/ui/WindowTestPlatform.h"
 #include "ui/business/EarthquakeDialog.h"
 #include "ui/business/GameOverDialog.h"
 #include "ui/business/QuakeDamageDialog.h"
@@ -36,7 +39,7 @@ namespace {
 
 // A running game at the top speed with the scene window and the shop
 // information window open, the usual layout. Nothing has ticked yet: the
-// clock's first tick comes once the test lets the event loop run.
+// clock's ticks come as the test moves the time on and wakes the clock.
 class GameClockUi : public RunningGameTest {
 protected:
     void SetUp() override {
@@ -61,6 +64,19 @@ protected:
         g.ShopOpen = 0;
         g.DayReportDone = 1;
         g.DaysSinceDisaster = daysSinceDisaster;
+    }
+    // Moves the time on by a frame and wakes the clock, as its timer would at
+    // the next start of the frame grid: the ticks due by then run.
+    void NextFrame() {
+        TestPlatform().MoveTimeOn(kFramePeriod);
+        main->RunDueTicks();
+    }
+    // Fires the floor view's frame timer as it fires in play: the time moves
+    // on by the wait the view started it with, then its frame runs.
+    void FireFrameTimer() {
+        ASSERT_TRUE(view->Timer1.isActive());
+        TestPlatform().MoveTimeOn(std::chrono::milliseconds(view->Timer1.interval()));
+        view->FrameDue();
     }
     // Closes the game-over window with "关闭" once it is up.
     void CloseTheGameOverWindowWhenUp(bool& closed) {
@@ -136,8 +152,11 @@ TEST_F(GameClockUi, ATickThatEndsTheGameLeavesTheTitleStateAndNoClosedWindowInUs
         ASSERT_TRUE(view);
         bool closed = false;
         c.arrange(closed);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !main->menuItem("MSave")->isEnabled(); }, 15000));
-        // Long enough for a few more frames of a view that were still about.
+        const auto over = [&] { return closed && !main->menuItem("MSave")->isEnabled(); };
+        for (int frame = 0; frame < 1000 && !over(); ++frame) NextFrame();
+        ASSERT_TRUE(over());
+        // Long enough for a few more frames of a view that were still about;
+        // the windows the game over closed are deleted meanwhile.
         QTest::qWait(4 * 64);
         EXPECT_EQ(game().GameRunning, Value(0));
         EXPECT_FALSE(view) << "the scene window is deleted once the event loop is back";
@@ -156,7 +175,7 @@ TEST_F(GameClockUi, AWindowATickOpensIsUpWhileTheFloorDrawsItsFrames) {
     // draw of that hour steered to strike once the game goes on.
     GameState& g = game();
     TogglePause(g);
-    QTest::qWait(300);
+    for (int frame = 0; frame < 5; ++frame) FireFrameTimer();
     ClosedNight(50);
     g.HourTicks = g.TicksPerHour.asInt() - 1;
     // A payment just made: the caption the tick shows first is the one the
@@ -170,25 +189,50 @@ TEST_F(GameClockUi, AWindowATickOpensIsUpWhileTheFloorDrawsItsFrames) {
     std::string captionUnder;
     WhenModalOf<EarthquakeDialog>([&](EarthquakeDialog* quake) {
         captionUnder = main->windowTitle().toStdString();
-        // Up, with the clock held: the floor stands, its icon goes on.
+        // Up, with the clock held: the floor stands, its frame timer goes on
+        // and moves its icon.
+        EXPECT_FALSE(Ui().Clock().ticking());
         const QImage icon = view->TitleIcon()->Shown().toImage();
-        QTest::qWait(600);
-        iconMoved = view->TitleIcon()->Shown().toImage() != icon;
-        // "继续 >>": the floor shakes for two seconds, then the damage report.
+        for (int frame = 0; frame < 75 && !iconMoved; ++frame) {  // a cycle of the icon at most
+            FireFrameTimer();
+            iconMoved = view->TitleIcon()->Shown().toImage() != icon;
+        }
+        // "继续 >>": the floor shakes for two seconds, the ticks of the
+        // window's own timer, then the damage report; the floor draws its
+        // frames meanwhile. The test fires both timers as they fall due on
+        // its time, in the order they fall due.
         WhenModalOf<QuakeDamageDialog>([&](QuakeDamageDialog* report) {
             framesShaking = view->FramesDrawn() - framesBefore;
             reported = true;
             report->Command1->click();
         });
+        WindowTestPlatform& time = TestPlatform();
+        const std::chrono::milliseconds tick(quake->Timer1.interval());
+        quake->Timer1.stop();
         framesBefore = view->FramesDrawn();
         quake->Command1->click();
+        emit QAbstractEventDispatcher::instance()->aboutToBlock();  // the loop looks before it waits
+        ClockTime frameDue = time.Now() + std::chrono::milliseconds(view->Timer1.interval());
+        ClockTime tickDue = time.Now() + tick;
+        for (int step = 0; step < 1000 && !reported; ++step) {
+            if (frameDue <= tickDue) {
+                time.MoveTimeOn(frameDue - time.Now());
+                view->FrameDue();
+                frameDue = time.Now() + std::chrono::milliseconds(view->Timer1.interval());
+            } else {
+                time.MoveTimeOn(tickDue - time.Now());
+                tickDue += tick;
+                quake->Timer1_Timer();
+            }
+        }
     });
     TogglePause(g);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reported; }, 10000));
+    NextFrame();
+    ASSERT_TRUE(reported);
     EXPECT_EQ(captionUnder, caption);
     EXPECT_TRUE(iconMoved) << "the title icon stood still under the window";
-    EXPECT_GE(framesShaking, 10) << "two seconds of shaking, a frame every 64 ms";
-    EXPECT_TRUE(QTest::qWaitFor([] { return Ui().Clock().ticking(); }, 2000)) << "the game goes on";
+    EXPECT_GE(framesShaking, 2000 / kFramePeriod.count()) << "two seconds of shaking, a frame every 64 ms";
+    EXPECT_TRUE(Ui().Clock().ticking()) << "the game goes on";
 }
 
 TEST_F(GameClockUi, TheCaptionIsShownAFewTimesASecondAndAtOnceWhenTheClockIsHeld) {
@@ -206,8 +250,11 @@ TEST_F(GameClockUi, TheCaptionIsShownAFewTimesASecondAndAtOnceWhenTheClockIsHeld
     int shown = 0;
     QObject::connect(main.get(), &QWidget::windowTitleChanged, main.get(), [&] { ++shown; });
 
-    QTest::qWait(1500);
-    EXPECT_GE(batches, 10) << "the clock ran";
+    // A second and a half of the clock's wakes, one a frame: each runs a
+    // batch of ticks.
+    const int frames = 1500 / kFramePeriod.count();
+    for (int frame = 0; frame < frames; ++frame) NextFrame();
+    EXPECT_EQ(batches, frames) << "the clock ran";
     EXPECT_LE(shown, 1500 / kCaptionPeriod.count() + 2) << "captions shown in 1.5 s of " << batches << " batches";
 
     // The last change made, a batch sets its caption and leaves nothing to
@@ -215,7 +262,9 @@ TEST_F(GameClockUi, TheCaptionIsShownAFewTimesASecondAndAtOnceWhenTheClockIsHeld
     // kCaptionPeriod after the one before.
     churn = false;
     const int last = batches;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return batches > last && g.CaptionDirty.asInt() == 0; }, 2000));
+    NextFrame();
+    ASSERT_EQ(batches, last + 1);
+    ASSERT_EQ(g.CaptionDirty.asInt(), 0);
     TogglePause(g);
     EXPECT_EQ(main->windowTitle().toStdString(), MainCaption(g));
 }

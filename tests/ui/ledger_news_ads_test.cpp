@@ -19,6 +19,7 @@
 #include "state/NewGame.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/RunningGame.h"
+#include "tests/ui/WindowTestPlatform.h"
 #include "ui/business/AdvertisingDialog.h"
 #include "ui/business/HeadlineNewsDialog.h"
 #include "ui/business/IndustryNewsDialog.h"
@@ -38,8 +39,11 @@ namespace {
 class ShopSeenUi : public RunningGameTest {
 protected:
     void Press(const char* button) { QTest::mouseClick(main->toolButton(button), Qt::LeftButton); }
+    // The open windows look at their redraw flags once: true when this
+    // flag was taken.
     bool Drawn(Value GameState::*flag) {
-        return QTest::qWaitFor([this, flag] { return (game().*flag).asInt() == 0; }, 2000);
+        LookAtRedrawFlags();
+        return (game().*flag).asInt() == 0;
     }
 };
 

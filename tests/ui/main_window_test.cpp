@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         main.reset();
+        Ui().ResetClock();
         fs::remove_all(dir);
     }
 

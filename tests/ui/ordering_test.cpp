@@ -9,7 +9,6 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,20 +12,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "business/DayReport.h"
+#include "business/MonthEnd.h"
 #include "commands/StartNewGame.h"
 #include "ui/business/MonthReportDialog.h"
 #include "ui/business/DayReportDialog.h"
 #include "platform/Platform.h"
 #include "ui/platform/WindowRegistry.h"
+#include "shop/ClerkPopup.h"
 #include "ui/shop/ClerkPopupWindow.h"
 #include "ui/shop/ComplaintDialog.h"
 #include "state/MainCaption.h"
@@ -38,11 +37,9 @@
 
 namespace {
 
-// Runs `act` after `ms` milliseconds of the event loop.
-void After(int ms, std::function<void()> act) { QTimer::singleShot(ms, act); }
-
-// Opens a report with its automatic close on the first tick and waits for
-// it to close by itself; true when it did.
+// Opens a report with its automatic close on the first tick of its timer
+// and waits for it to close by itself; true when it did. (A window still up
+// after many seconds is closed, so a broken close fails rather than hangs.)
 bool ClosesByItself(Window window, GameState& g) {
     g.ReportCloseSpeed = 10;
     g.ReportManualClose = 0;
@@ -55,7 +52,7 @@ bool ClosesByItself(Window window, GameState& g) {
             w->close();
         }
     });
-    guard.start(3000);
+    guard.start(10000);
     ShowForm(window, g);
     return !forced;
 }
@@ -127,11 +124,11 @@ TEST_F(ReportWindows, MonthReportShowsTheMonthAndClosesItWhenClosed) {
         EXPECT_LT(f->ILabel[0]->x(), f->OLabel[0]->x());
         EXPECT_EQ(main->windowTitle(), QString::fromStdString(MainCaption(game())));
         EXPECT_FALSE(Ui().Clock().ticking());
-        // Closed by hand only: still up after some ticks of its timer.
-        After(400, [f] {
-            EXPECT_EQ(QApplication::activeModalWidget(), f);
-            f->Command1->click();
-        });
+        // Closed by hand only: still up after more ticks of its timer than
+        // the slowest closing speed waits.
+        for (int t = 0; t <= 10 * kMonthReportTicksPerStep; ++t) f->Timer1_Timer();
+        EXPECT_EQ(QApplication::activeModalWidget(), f);
+        f->Command1->click();
     });
     EXPECT_EQ(g.Bookshop.SalesPoints[0], Value(12345));
     EXPECT_EQ(g.CopiesSoldHistory.Monthly[0], Value(0));
@@ -231,10 +228,9 @@ TEST_F(ReportWindows, DayReportShowsTheNewDateAndTodaysDeliveries) {
                   QString::fromStdString("→  " + game().Book.Title[2].asText()));
         EXPECT_NE(main->windowTitle().indexOf(QStringLiteral("2027年 1月 1日 星期五")), -1) << main->windowTitle().toStdString();
         EXPECT_FALSE(Ui().Clock().ticking());
-        After(300, [f] {
-            EXPECT_EQ(QApplication::activeModalWidget(), f);
-            f->close();
-        });
+        for (int t = 0; t <= 10 * kDayReportTicksPerStep; ++t) f->Timer1_Timer();
+        EXPECT_EQ(QApplication::activeModalWidget(), f);
+        f->close();
     });
     EXPECT_EQ(g.ClerkAdviceToday, Value(0));
     EXPECT_EQ(g.Month, Value(13));  // the report changes no date
@@ -294,6 +290,9 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
 
     ClerkPopupWindow* f = OpenPopup(game());
     ASSERT_NE(f, nullptr);
+    // Its own timer, a tick every 100 ms.
+    EXPECT_TRUE(f->Timer1.isActive());
+    EXPECT_EQ(f->Timer1.interval(), 100);
     EXPECT_EQ(f->windowTitle(), "来自店员");
     const QString said = f->Label1->text();
     EXPECT_TRUE(said == "店长，店内太脏了。" || said == "店长，没有书可卖了。" || said == "店长，抗震度很低。快提升吧!")
@@ -337,16 +336,21 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_EQ(g.ClerkMessageCount, Value(1));
 
     // Its own 25 ticks close it, even while the game clock stands still
-    // (the player has dragged it aside meanwhile).
+    // (the player has dragged it aside meanwhile): its timer runs on, and
+    // the test fires the ticks it has not fired yet.
     sub->move(0, 0);
     Ui().HoldClock();
-    QElapsedTimer t;
-    t.start();
-    while (IsFormOpen(Window::ClerkPopup) && t.elapsed() < 5000) QTest::qWait(50);
+    ASSERT_TRUE(f->Timer1.isActive());
+    f->Timer1.stop();
+    for (int n = g.ClerkPopupTicks.i() + 1; n < kClerkPopupLifeTicks; ++n) f->Timer1_Timer();
+    EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
+    f->Timer1_Timer();
     Ui().ReleaseClock();
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
-    EXPECT_GE(t.elapsed(), 2000);
     EXPECT_EQ(g.ClerkPopupTicks, Value(0));
+    // The event loop comes back, as it does in play before another opening.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Gone from the window list too.
     QMenu* list = main->menu("MSwitch");
     ASSERT_NE(list, nullptr);
@@ -358,6 +362,8 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     // after its own 25 ticks.
     f = OpenPopup(game());
     ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Timer1.isActive());
+    f->Timer1.stop();
     EXPECT_EQ(f->Label1->text(), "书架装满了。");
     EXPECT_EQ(g.ClerkAdviceToday, Value(2));
     sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
@@ -370,7 +376,7 @@ TEST_F(ReportWindows, ClerkPopupSpeaksWithoutStoppingTheGameAndCannotBeClosed) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const QAction* a) { return a->text() == "来自店员"; }), 1);
     sub->close();
     EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
-    for (int n = 1; n < 25; ++n) f->Timer1_Timer();
+    for (int n = 1; n < kClerkPopupLifeTicks; ++n) f->Timer1_Timer();
     EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
     f->Timer1_Timer();
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
@@ -383,7 +389,8 @@ TEST_F(ReportWindows, ClerkPopupOfAnotherGameIsANewWindow) {
     QueueTexts(g, {"书架装满了。"});
     ClerkPopupWindow* f = OpenPopup(g);
     ASSERT_NE(f, nullptr);
-    for (int n = 0; n < 25; ++n) f->Timer1_Timer();
+    f->Timer1.stop();  // the test fires its ticks
+    for (int n = 0; n < kClerkPopupLifeTicks; ++n) f->Timer1_Timer();
     ASSERT_FALSE(IsFormOpen(Window::ClerkPopup));
 
     // The window shows the game it was made for: another game (a test's
@@ -393,10 +400,11 @@ TEST_F(ReportWindows, ClerkPopupOfAnotherGameIsANewWindow) {
     QueueTexts(other, {"店长，没有书可卖了。"});
     ClerkPopupWindow* second = OpenPopup(other);
     ASSERT_NE(second, nullptr);
+    second->Timer1.stop();
     EXPECT_EQ(second->Label1->text(), "店长，没有书可卖了。");
     EXPECT_EQ(other.ClerkMessageCount, Value(0));
     EXPECT_EQ(g.ClerkMessageCount, Value(0));
-    for (int n = 0; n < 25; ++n) second->Timer1_Timer();
+    for (int n = 0; n < kClerkPopupLifeTicks; ++n) second->Timer1_Timer();
     QApplication::processEvents();
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
 }
@@ -448,10 +456,11 @@ TEST_F(ReportWindows, ClerkPopupWithoutItsFaceStillSpeaks) {
     QueueTexts(game(), {"今天是业界新闻的发售日。"});
     ClerkPopupWindow* f = OpenPopup(game());
     ASSERT_NE(f, nullptr);
+    f->Timer1.stop();  // the test fires its ticks
     EXPECT_TRUE(f->Image1[0]->pixmap().isNull());
     EXPECT_EQ(f->Label1->text(), "今天是业界新闻的发售日。");
     EXPECT_EQ(g.ClerkMessageCount, Value(0));
-    for (int n = 1; n < 25; ++n) f->Timer1_Timer();
+    for (int n = 1; n < kClerkPopupLifeTicks; ++n) f->Timer1_Timer();
     EXPECT_TRUE(IsFormOpen(Window::ClerkPopup));
     f->Timer1_Timer();
     QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "state/Ledger.h"
 #include "state/NewGame.h"
 #include "tests/ui/ChildWindowArea.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 namespace {
 
@@ -45,9 +46,11 @@ protected:
     GameState& game() { return *game_; }
     static ShopInfoWindow* Info() { return dynamic_cast<ShopInfoWindow*>(OpenForm(Window::ShopInfo)); }
     static ShopDetailsWindow* Details() { return dynamic_cast<ShopDetailsWindow*>(OpenForm(Window::ShopDetails)); }
-    // Waits for the window's timer to take its redraw flag.
+    // The open windows look at their redraw flags once: true when this
+    // flag was taken.
     bool Drawn(Value GameState::*flag) {
-        return QTest::qWaitFor([this, flag] { return (game().*flag).asInt() == 0; }, 1000);
+        LookAtRedrawFlags();
+        return (game().*flag).asInt() == 0;
     }
     static int LitCount(const std::array<QLabel*, 5>& stars, const std::array<QPixmap, 2>& starg) {
         const QImage lit = starg[0].toImage();
@@ -92,7 +95,7 @@ TEST_F(ShopInfoWindows, ShopInfoDrawsTheShopAndRaisesTheDetailsFlag) {
 
     // A flag left at 0 draws nothing.
     game().Funds = 5;
-    QTest::qWait(250);
+    LookAtRedrawFlags();
     EXPECT_EQ(f->FundsLabel->text(), QStringLiteral("400万0000円"));
 
     // The next change: closed shop, late hour, five stars.
@@ -154,22 +157,22 @@ TEST_F(ShopInfoWindows, DetailsFollowTheInformationWindowOnly) {
     ASSERT_TRUE(Drawn(&GameState::ShopDetailsDirty));
     AddMoney(game(), -300000, Facilities, 0);
     game().Hour = 15;
-    QTest::qWait(300);
+    LookAtRedrawFlags();
+    LookAtRedrawFlags();
     EXPECT_EQ(details->FundsLabel->text(), QStringLiteral("400万0000円"));
     EXPECT_EQ(details->HourLabel->text(), QStringLiteral("上午 0"));
 
-    // With the information window open, a purchase reaches both.
+    // With the information window open, a purchase reaches both, the
+    // details at the look after the information window's.
     ToggleReportWindow(Window::ShopInfo, game());
     ShopInfoWindow* info = Info();
     ASSERT_TRUE(Drawn(&GameState::ShopInfoDirty));
     ASSERT_TRUE(Drawn(&GameState::ShopDetailsDirty));
     AddMoney(game(), -100000, Facilities, 0);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return info->FundsLabel->text() == QStringLiteral("360万0000円") &&
-                   details->FundsLabel->text() == QStringLiteral("360万0000円");
-        },
-        300));
+    LookAtRedrawFlags();
+    LookAtRedrawFlags();
+    EXPECT_EQ(info->FundsLabel->text(), QStringLiteral("360万0000円"));
+    EXPECT_EQ(details->FundsLabel->text(), QStringLiteral("360万0000円"));
     EXPECT_EQ(details->HourLabel->text(), QStringLiteral("下午 3"));
 }
 
@@ -191,16 +194,19 @@ TEST_F(ShopInfoWindows, AnInformationWindowOutOfSightDrawsLaterButTheDetailsFoll
     game().ShopOpen = 0;
     AddMoney(game(), -100000, Facilities, 0);
     ASSERT_TRUE(Drawn(&GameState::ShopInfoDirty));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return details->FundsLabel->text() == QStringLiteral("390万0000円"); }, 500));
+    LookAtRedrawFlags();
+    EXPECT_EQ(details->FundsLabel->text(), QStringLiteral("390万0000円"));
     EXPECT_EQ(info->windowTitle(), QStringLiteral("店铺的信息-青叶书房 打烊中"));
-    QTest::qWait(250);
+    LookAtRedrawFlags();
     EXPECT_EQ(info->FundsLabel->text(), QStringLiteral("400万0000円"));
 
     // Back in sight, it draws at its next look without raising the flag
     // again or telling the details twice.
     game().ShopDetailsDirty = 0;
     frame->move(0, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return info->FundsLabel->text() == QStringLiteral("390万0000円"); }, 500));
+    QCoreApplication::processEvents();
+    LookAtRedrawFlags();
+    EXPECT_EQ(info->FundsLabel->text(), QStringLiteral("390万0000円"));
     EXPECT_EQ(game().ShopInfoDirty.asInt(), 0);
     EXPECT_EQ(game().ShopDetailsDirty.asInt(), 0);
 }

@@ -7,7 +7,6 @@
 #include "tests/ui/WrappedText.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -6,10 +6,8 @@
 #include "tests/ui/ModalDriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
-#include <QTest>
-#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -28,6 +26,7 @@
 #include "stock/StockReport.h"
 #include "tests/TestShop.h"
 #include "tests/ui/WheelTurn.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 namespace {
 
@@ -40,10 +39,10 @@ protected:
     static F* Open(Window w) {
         return dynamic_cast<F*>(OpenForm(w));
     }
-    // Waits until the window's timer has taken both of its flags.
+    // The open windows look at their flags once: true when both were taken.
     bool Drawn(Value GameState::*a, Value GameState::*b = nullptr) {
-        return QTest::qWaitFor(
-            [this, a, b] { return (game().*a).asInt() == 0 && (!b || (game().*b).asInt() == 0); }, 1000);
+        LookAtRedrawFlags();
+        return (game().*a).asInt() == 0 && (!b || (game().*b).asInt() == 0);
     }
     GameState& game() { return *game_; }
     bool MagazinesDrawn() { return Drawn(&GameState::MagazineStockDirty, &GameState::MagazineStockRefill); }
@@ -86,7 +85,8 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
     const int fitted = frame->height();
     EXPECT_EQ(f->height(), StockFittedInnerHeight(StockSheetHeight(2)));
     EXPECT_EQ(f->VScroll1->maximum(), 0);
-    QTest::qWait(150);
+    QCoreApplication::processEvents();
+    LookAtRedrawFlags();
     EXPECT_EQ(frame->height(), fitted);  // settled
 
     // A sale that leaves copies: only the figures change.
@@ -114,13 +114,16 @@ TEST_F(StockWindows, MagazineStockShowsStockAgainstOrderAndKeepsItselfCurrent) {
     g.Magazine.StandingOrder[0] = 0;
     g.Magazine.Stock[0] = 0;
     g.MagazineStockDirty = 1;
-    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::MagazineStock); }, 1000));
+    LookAtRedrawFlags();
+    EXPECT_FALSE(IsFormOpen(Window::MagazineStock));
     EXPECT_EQ(g.WindowOpen[17].asInt(), 0);
 }
 
 TEST_F(StockWindows, BothStagesRunWithTheClocksTicks) {
     // The clock's wakes come faster than the window's own timer, which they
     // put back each time: each run of ticks runs both of the window's stages.
+    // (Nothing here lets the event loop run, so the window's own timer never
+    // fires.)
     game().Magazine.Stock[0] = 12;
     ToggleReportWindow(Window::MagazineStock, game());
     ASSERT_NE(Open<MagazineStockWindow>(Window::MagazineStock), nullptr);
@@ -128,8 +131,8 @@ TEST_F(StockWindows, BothStagesRunWithTheClocksTicks) {
     game().MagazineStockDirty = 1;
     game().MagazineStockRefill = 1;
     for (int frame = 0; frame < 8; ++frame) {
+        TestPlatform().MoveTimeOn(std::chrono::milliseconds(20));
         QtUi()->TicksRan();
-        QTest::qWait(20);
     }
     EXPECT_EQ(game().MagazineStockDirty, Value(0));
     EXPECT_EQ(game().MagazineStockRefill, Value(0));
@@ -232,15 +235,17 @@ TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLoo
     ASSERT_TRUE(outOfSight());
     g.Book.Stock[9] = 2;
     g.BookStockDirty = 1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.BookStockDirty.asInt() == 0; }, 1000));
+    LookAtRedrawFlags();
+    ASSERT_EQ(g.BookStockDirty.asInt(), 0);
     EXPECT_EQ(g.BookStockRowCount.asInt(), 2);
-    QTest::qWait(250);
+    LookAtRedrawFlags();
     EXPECT_EQ(g.BookStockRefill.asInt(), 1);
     EXPECT_EQ(f->Label[0]->text(), shown);
     EXPECT_EQ(f->Label[1]->text(), QString());
 
     // In sight again, it draws at its next look.
     frame->move(0, 0);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(BooksDrawn());
     EXPECT_EQ(QStringList({f->Label[0]->text(), f->Label[1]->text()}).count(Q(g.Book.Title[9])), 1);
 
@@ -250,7 +255,8 @@ TEST_F(StockWindows, AStockWindowOutOfSightDrawsOnceInSightAndClosesAtItsNextLoo
     g.Book.Stock[3] = 0;
     g.Book.Stock[9] = 0;
     g.BookStockDirty = 1;
-    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormOpen(Window::BookStock); }, 1000));
+    LookAtRedrawFlags();
+    EXPECT_FALSE(IsFormOpen(Window::BookStock));
     EXPECT_EQ(g.WindowOpen[23].asInt(), 0);
 }
 

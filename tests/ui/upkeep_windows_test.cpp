@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/ModalDriver.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,11 +175,14 @@ TEST_F(UpkeepWindows, ClerkInfoListsTheClerksAndHidesEmptyRows) {
     g.Applicant.Employed[4] = 1;
     g.Applicant.Energy[4] = 50;
     g.Applicant.Salary[4] = 1'000'000;
+    // On the window side of the seam, whose looks the test brings about.
+    ScopedPlatform windows(TestPlatform());
     ClerkInfoWindow f(g);
     f.show();
     EXPECT_EQ(f.objectName(), "Form13");
     EXPECT_EQ(g.WindowOpen[13], Value(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.ClerkInfoDirty.asInt() == 0; }, 1000));
+    LookAtRedrawFlags();
+    ASSERT_EQ(g.ClerkInfoDirty.asInt(), 0);
     EXPECT_EQ(Text(f.NLabel[0]), QText(g.Applicant.Name[4].asText()));
     EXPECT_EQ(Text(f.KLabel[0]), QStringLiteral("50/100"));
     EXPECT_EQ(Text(f.MLabel[0]), QStringLiteral("100万0000円"));
@@ -191,7 +195,8 @@ TEST_F(UpkeepWindows, ClerkInfoListsTheClerksAndHidesEmptyRows) {
     // A second clerk hired into an earlier applicant row takes row 0.
     g.Applicant.Employed[1] = 1;
     g.ClerkInfoDirty = 1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.ClerkInfoDirty.asInt() == 0; }, 1000));
+    LookAtRedrawFlags();
+    ASSERT_EQ(g.ClerkInfoDirty.asInt(), 0);
     EXPECT_EQ(Text(f.NLabel[0]), QText(g.Applicant.Name[1].asText()));
     EXPECT_EQ(Text(f.NLabel[1]), QText(g.Applicant.Name[4].asText()));
     EXPECT_TRUE(f.AbilityBar[1]->isVisible());
@@ -209,7 +214,13 @@ TEST_F(UpkeepWindows, CustomerOpinionsTypesTheSentenceAndCountsAnEffortOnClosing
     EXPECT_EQ(g.TypeText, Value("没有店员。"));
     EXPECT_TRUE(Text(f.Label1).isEmpty());
     EXPECT_FALSE(f.Image1[0]->pixmap().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(f.Label1) == QStringLiteral("没有店员。"); }, 2000));
+    // Its timer types the sentence a character a tick; the test fires them.
+    EXPECT_TRUE(f.Timer1.isActive());
+    f.Timer1.stop();
+    for (int k = 0; k < 4; ++k) f.Timer1_Timer();
+    EXPECT_EQ(Text(f.Label1), QStringLiteral("没有店员"));
+    f.Timer1_Timer();
+    EXPECT_EQ(Text(f.Label1), QStringLiteral("没有店员。"));
 
     // Closed by its close box, like by its button: one effort point.
     const long long effort = g.Bookshop.EffortPoints[0].asInt();
@@ -264,6 +275,7 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         main.reset();
+        Ui().ResetClock();
     }
     // Runs `open` and returns the object name of the modal window it
     // opened ("" for none), closing that window.

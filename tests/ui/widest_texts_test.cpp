@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
 #include <functional>
 #include <memory>
 #include <set>
@@ -21,6 +20,7 @@
 #include "tests/TestShop.h"
 #include "tests/ui/ChildWindowArea.h"
 #include "tests/ui/ModalDriver.h"
+#include "tests/ui/WindowTestPlatform.h"
 #include "ui/platform/WindowRegistry.h"
 #include "ui/stock/OrderDialog.h"
 
@@ -161,7 +161,7 @@ TEST_F(WidestTexts, EveryTextShowsWholeInItsBox) {
             ShowForm(w.window, g);
             QWidget* open = OpenForm(w.window);
             ASSERT_NE(open, nullptr);
-            QTest::qWait(250);  // drawn from its own timer
+            LookAtRedrawFlags();  // drawn at its look
             w.collect(open, cut);
             continue;
         }

@@ -171,8 +171,8 @@ TEST_F(WindowFrames, AWindowShownOverAMaximisedReportWindowIsTheActiveOne) {
     bool active = false;
     WhenModal([&](QWidget* w) {
         // The activation reaches the application through the event queue,
-        // a moment after the dialog shows.
-        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+        // a moment after the dialog shows (the wait only guards a hang).
+        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 10000);
         static_cast<QDialog*>(w)->reject();
     });
     ShowForm(Window::Version, game());

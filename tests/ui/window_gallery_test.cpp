@@ -34,6 +34,7 @@
 #include "sim/NewDay.h"
 #include "sim/ClerkMessages.h"
 #include "tests/ui/ModalDriver.h"
+#include "tests/ui/WindowTestPlatform.h"
 #include "ui/main/MainWindow.h"
 #include "ui/business/MonthReportDialog.h"
 #include "ui/business/DayReportDialog.h"
@@ -141,6 +142,7 @@ protected:
         UnloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
+        Ui().ResetClock();
     }
     GameState& game() { return main->game(); }
 
@@ -148,10 +150,8 @@ protected:
     void Look(QWidget* w, Window window, bool child) {
         SCOPED_TRACE(WindowObjectName(window));
         EXPECT_EQ(w->objectName().toStdString(), WindowObjectName(window));
-        if (child)
-            QTest::qWait(250);  // child windows draw from their own timers
-        else
-            QCoreApplication::processEvents();
+        if (child) LookAtRedrawFlags();  // child windows draw at their looks
+        QCoreApplication::processEvents();
         if (window == Window::FloorView)
             EXPECT_FALSE(SameIcon(w->windowIcon(), GameIcon())) << "the floor view keeps its animated icon";
         else
@@ -304,9 +304,10 @@ TEST_F(WindowGallery, MaximisedSceneAndTheNewYearReport) {
     ASSERT_NE(info, nullptr);
     std::vector<QString> dates;
     auto infoDate = [info, &g] {
-        // The window redraws from its own timer, which takes the flag down.
+        // The window redraws at its look, which takes the flag down.
         g.ShopInfoDirty = 1;
-        for (int waited = 0; g.ShopInfoDirty.asInt() == 1 && waited < 5000; waited += 20) QTest::qWait(20);
+        LookAtRedrawFlags();
+        EXPECT_EQ(g.ShopInfoDirty.asInt(), 0);
         return info->YearLabel->text() + "/" + info->MonthLabel->text() + "/" + info->DayLabel->text() + " " +
                info->WeekdayLabel->text();
     };

@@ -12,7 +12,7 @@ ReportWindow::ReportWindow(Window w, Value GameState::*dirty, GameState& g, QWid
     setAutoFillBackground(true);
     g.*dirty_ = 1;  // the first firing draws the window
     g.WindowOpen[WindowNumber(w)] = 1;
-    Timer1.setInterval(100);
+    Timer1.setInterval(kReportLookPeriod);
     connect(&Timer1, &QTimer::timeout, this, &ReportWindow::Fire);
     Timer1.start();
     // The clock's wakes wake the game anyway: the window looks at its flag

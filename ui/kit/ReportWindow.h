@@ -8,11 +8,15 @@
 // open.
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 #include "platform/ClockPace.h"
 #include "platform/Window.h"
 #include "state/GameState.h"
+
+// How often a report window looks at its redraw flag.
+inline constexpr std::chrono::milliseconds kReportLookPeriod{100};
 
 class ReportWindow : public QWidget {
     Q_OBJECT

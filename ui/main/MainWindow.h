@@ -69,6 +69,11 @@ public:
     QMdiArea* area() const { return area_; }
     const QString& backgroundFile() const { return background_; }
     QTimer& gameTimer() { return Timer1; }
+    // The clock's wake, which its timer runs when the pace asks: runs, in
+    // order, every tick that is due by now, then lets the floor view and the
+    // report windows show what they changed. (A wake before the next tick
+    // is due runs none; a test that sets the time wakes the clock itself.)
+    void RunDueTicks();
     // The sound menu's check marks follow SoundOn.
     void SetSoundChecks();
 
@@ -81,9 +86,6 @@ private:
     bool MDIForm_QueryUnload();
     // One tick of the game clock.
     void Timer1_Timer();
-    // The clock's wake: runs, in order, every tick that is due by now, then
-    // lets the floor view and the report windows show what they changed.
-    void RunDueTicks();
     // Sets the clock's wake for when its pace next asks.
     void WakeClockLater();
     void BuildMenus();
