@@ -46,7 +46,7 @@ protected:
         case 0: QTest::mouseClick(f->Image2, Qt::LeftButton); break;
         case 1: QTest::keyClick(f, Qt::Key_Space); break;
         case 2: QTest::mouseClick(f->Label1, Qt::LeftButton); break;
-        case 3: QTest::mousePress(f->Image3, Qt::RightButton); break;
+        case 3: QTest::mouseClick(f->Image3, Qt::RightButton); break;
         case 4: QTest::keyClick(f, Qt::Key_Escape); break;
         }
     }

@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, NewGameRefusesEmptyAndUnsavableNames) {
 TEST_F(MainWindowTest, PauseSurvivesADialogAndAQuitQuestion) {
     NewGame("书店");
     ImageButton* stop = main->toolButton("BStop");
-    QTest::mousePress(stop, Qt::LeftButton);
+    QTest::mouseClick(stop, Qt::LeftButton);
     EXPECT_EQ(game().Paused, Value(1));
     EXPECT_TRUE(stop->pressed());
     EXPECT_EQ(Ui().Clock().interval(), 0);
@@ -145,9 +145,9 @@ TEST_F(MainWindowTest, PauseSurvivesADialogAndAQuitQuestion) {
     EXPECT_EQ(seen[0].defaultButton, QMessageBox::No);  // Enter alone never quits
     EXPECT_EQ(Ui().Clock().interval(), 0);
 
-    QTest::mousePress(stop, Qt::RightButton);  // only the left button counts
+    QTest::mouseClick(stop, Qt::RightButton);  // only the left button counts
     EXPECT_EQ(game().Paused, Value(1));
-    QTest::mousePress(stop, Qt::LeftButton);
+    QTest::mouseClick(stop, Qt::LeftButton);
     EXPECT_EQ(game().Paused, Value(0));
     EXPECT_FALSE(stop->pressed());
     EXPECT_EQ(Ui().Clock().interval(), 100);
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, SaveThenLoadGivesTheSameGame) {
 
     // Play on a little, pause, then load.
     game().Funds = 5;
-    QTest::mousePress(main->toolButton("BStop"), Qt::LeftButton);
+    QTest::mouseClick(main->toolButton("BStop"), Qt::LeftButton);
     ChooseFile(path);
     main->menuItem("MLoad")->trigger();
     EXPECT_EQ(game().Funds, Value(1234567));
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, AFileDialogHoldsTheClockAndACancelLeavesItAsItWas) {
     const Step steps[] = {
         {"title state", [] {}, false},
         {"running game", [this] { NewGame("书店"); }, true},
-        {"paused game", [this] { QTest::mousePress(main->toolButton("BStop"), Qt::LeftButton); }, true},
+        {"paused game", [this] { QTest::mouseClick(main->toolButton("BStop"), Qt::LeftButton); }, true},
     };
     for (const Step& step : steps) {
         step.before();

@@ -424,7 +424,8 @@ TEST_F(StockWindows, AWindowFittedToFewTitlesShowsTheirRowsWhole) {
         ToggleReportWindow(Window::BookStock, g);
         ASSERT_TRUE(MagazinesDrawn());
         ASSERT_TRUE(BooksDrawn());
-        QTest::qWait(150);  // settled
+        QCoreApplication::processEvents();
+        LookAtRedrawFlags();  // settled
         for (Window w : {Window::MagazineStock, Window::BookStock}) {
             SCOPED_TRACE(WindowObjectName(w));
             auto* f = dynamic_cast<StockWindow*>(OpenForm(w));
