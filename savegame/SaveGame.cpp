@@ -651,8 +651,9 @@ bool ReadInto(std::string_view gbk, GameState& g, std::string* why, Afterwards a
     // whatever the game read into holds (the start-up set at the title and
     // in the tool, none in a game made for a check): a file has one verdict
     // wherever it is read, and the game it becomes saves a file the loader
-    // takes. The grid is not part of the file, so it goes back afterwards
-    // (before the file's last cell does).
+    // takes. The grid is not part of the file: the game's own goes back once
+    // the checks are done, whether the file is kept or not (and before the
+    // file's values go back, as both may hold the grid's last cell).
     StagedRead walls(g);
     StageTheWallsOfALoadedGame(g, walls);
     StagedRead::InPlace wallsInPlace(walls);
