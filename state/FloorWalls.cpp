@@ -62,7 +62,6 @@ void Lay(FloorGridCells& grid, bool newGameOnly) {
 }  // namespace
 
 void LayStartupWalls(GameState& g) { Lay(g.FloorGrid, false); }
-void LayNewGameWalls(GameState& g) { Lay(g.FloorGrid, true); }
 
 const FloorGridCells& NewGameFloorGrid() {
     static const std::unique_ptr<const FloorGridCells> grid = [] {

@@ -13,9 +13,9 @@ enum FloorCell { Open = 0, Wall = 200, Barrier = 500 };
 inline bool IsBlocked(int cell) { return cell >= Wall; }
 
 void LayStartupWalls(GameState& g);
-void LayNewGameWalls(GameState& g);
 
-// The whole grid every game walks on: nothing but the new-game walls.
+// The whole grid every game walks on, new or loaded: nothing but the
+// new-game walls.
 using FloorGridCells = decltype(GameState::FloorGrid);
 const FloorGridCells& NewGameFloorGrid();
 

@@ -155,7 +155,8 @@ void SetShopAndSettings(GameState& g) {
 // The award contest starts at a ceremony number from 1 to 15.
 void DrawFirstAwardRound(GameState& g) { g.AwardRound = g.RndInt(15) + 1; }
 
-// The working columns of the titles, the people and the floor start at 0.
+// The working columns of the titles and the people start at 0 (the floor
+// grid is laid whole with its walls).
 void ClearWorkingColumns(GameState& g) {
     for (int row = 0; row < 513; ++row) {
         g.Magazine.IssueSales[row][0] = 0;
@@ -181,7 +182,6 @@ void ClearWorkingColumns(GameState& g) {
         b.GenreText[i] = b.StandingOrder[i] = b.Stock[i] = b.CopiesSold[i] = 0;
         g.BookCandidateList[i] = 0;
         b.KeepReordering[i] = 1;
-        g.FloorGrid[i] = {};
     }
     g.Ledger.Income = {};
     g.Ledger.Expense = {};
@@ -239,7 +239,7 @@ void InitNewGame(GameState& g, const NewGameStart& start) {
     StartTheCalendar(g, start);
     PlaceTheScenery(g);
     FillCatalogues(g);
-    LayNewGameWalls(g);
+    g.FloorGrid = NewGameFloorGrid();
     ShowTheDoorCover(g);
 }
 

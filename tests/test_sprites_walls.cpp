@@ -65,8 +65,7 @@ TEST(FloorWalls, StartupAndNewGameSets) {
     };
     for (const Cell& c : cells) EXPECT_EQ(g->FloorGrid[c.x][c.y], c.startup) << c.x << "," << c.y;
 
-    g->FloorGrid = {};
-    LayNewGameWalls(*g);
+    g->FloorGrid = NewGameFloorGrid();
     int newWalls = 0, newBarriers = 0;
     for (auto& col : g->FloorGrid)
         for (int c : col) newWalls += c == Wall, newBarriers += c == Barrier;
