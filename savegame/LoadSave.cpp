@@ -12,5 +12,5 @@ void PrepareLoadedGame(GameState& g) {
     g.GameRunning = 1;
     g.Paused = 0;
     for (auto& open : g.WindowOpen) open = 0;
-    g.FloorGrid = NewGameFloorGrid();
+    LayNewGameWalls(g);
 }

@@ -459,15 +459,72 @@ private:
     return true;
 }
 
-// Stages the grid every loaded game walks on (PrepareLoadedGame) over the
-// cells of the game's grid that differ from it: none in a running game.
+// Stages the walls every loaded game walks on (PrepareLoadedGame) over the
+// cells of the wall runs that differ from them: none in a running game, the
+// few start-up walls at the title. No other cell of a game's grid holds
+// anything but open floor (FloorWalls.h), the file's last cell aside.
 void StageTheWallsOfALoadedGame(GameState& g, StagedRead& staged) {
-    const FloorGridCells& walls = NewGameFloorGrid();
-    for (int x = 0; x < GameState::kGridSize; ++x) {
-        auto& column = g.FloorGrid[x];
-        if (column == walls[x]) continue;
-        for (int y = 0; y < GameState::kGridSize; ++y)
-            if (column[y] != walls[x][y]) staged.stage(column[y], walls[x][y]);
+    for (const WallRunCell& c : WallRunCells()) {
+        std::int32_t& cell = g.FloorGrid[c.gx][c.gy];
+        if (cell != c.newGame) staged.stage(cell, c.newGame);
+    }
+}
+
+// The first of the cells at `at`, `at` + `step`, ... before `end` that is
+// not as a new game leaves it (`isFresh`), else `end`. Nearly every cell
+// is: the scan is kept to a few instructions a cell.
+template <class Cell, class IsFresh>
+[[gnu::always_inline]] inline std::size_t NextStale(const Cell* column, std::size_t at, std::size_t end, std::size_t step,
+                                                    IsFresh isFresh) {
+    // Walked by the byte, so that the step is one addition.
+    const auto* bytes = reinterpret_cast<const char*>(column);
+    const std::size_t stride = step * sizeof(Cell), stop = end * sizeof(Cell);
+    for (std::size_t off = at * sizeof(Cell); off < stop; off += stride)
+        if (!isFresh(*reinterpret_cast<const Cell*>(bytes + off))) return off / sizeof(Cell);
+    return end;
+}
+
+// Stages each cell of the column at `p` from row `first` on that is not
+// as a new game leaves it.
+template <class Cell, class IsFresh, class Stage>
+[[gnu::always_inline]] inline void StageCellsPast(Cell* column, const Place<GameState>& p, int first, IsFresh isFresh,
+                                                  Stage stage) {
+    const int rows = p.col->rows;
+    if (first >= rows) return;
+    const auto step = static_cast<std::size_t>(p.step), end = static_cast<std::size_t>(p.at(rows - 1)) + 1;
+    for (std::size_t at = NextStale(column, static_cast<std::size_t>(p.at(first)), end, step, isFresh); at < end;
+         at = NextStale(column, at + step, end, step, isFresh))
+        stage(column[at], static_cast<int>(at));
+}
+
+// The rows of a table past those the file holds (past its count), as a new
+// game leaves them: a load keeps nothing of the game it replaces, which play
+// would otherwise write into a later save once it raises the count. Only
+// cells that differ are staged: none in a game loaded over itself, where the
+// tens of thousands of cells cost a few instructions each.
+[[gnu::noinline]] void StageRowsPastTheFile(const std::vector<Place<GameState>>& places, int last, StagedRead& staged) {
+    for (const Place<GameState>& p : places) {
+        const ColumnDef& c = *p.col;
+        const Value& fresh = c.newGameRows;  // Empty, or the whole number a new game writes there
+        const std::int64_t n = fresh.asInt();
+        const auto stageNumber = [&](const auto&, int at) { staged.stage(c, at, fresh); };
+        if (p.values) {
+            const auto stageValue = [&](Value& cell, int) { staged.stage(cell, fresh); };
+            if (fresh.isEmpty())
+                StageCellsPast(p.values, p, last + 1, [](const Value& v) { return v.isEmpty(); }, stageValue);
+            else
+                StageCellsPast(p.values, p, last + 1, [n](const Value& v) { return v.isInt() && v.asInt() == n; },
+                               stageValue);
+        } else if (p.wholes) {
+            if (fresh.isEmpty())
+                StageCellsPast(p.wholes, p, last + 1, [](const WholeCell& v) { return v.isEmpty(); }, stageNumber);
+            else
+                StageCellsPast(p.wholes, p, last + 1, [n](const WholeCell& v) { return !v.isEmpty() && v.get() == n; },
+                               stageNumber);
+        } else {
+            // A real column starts Empty in a new game.
+            StageCellsPast(p.reals, p, last + 1, [](const RealCell& v) { return v.isEmpty(); }, stageNumber);
+        }
     }
 }
 
@@ -642,18 +699,21 @@ bool ReadInto(std::string_view gbk, GameState& g, std::string* why, Afterwards a
                     if (!Store(in, *p, i, f[k], why, staged)) return false;
             }
         }
+        // A save's read-back leaves them: the file holds none of them and no
+        // rule of agreement reads them, so they change no verdict.
+        if (afterwards == Afterwards::Keep) StageRowsPastTheFile(places, last, staged);
     }
     if (!in.atEnd()) return Fail(why, "text follows the last line of the game");
     // Refused as a whole, only read back, or cut short by an exception: every
     // cell back as it was.
     StagedRead::InPlace inPlace(staged);
     // The walks are followed over the walls the game walks on once loaded,
-    // whatever the game read into holds (the start-up set at the title and
-    // in the tool, none in a game made for a check): a file has one verdict
-    // wherever it is read, and the game it becomes saves a file the loader
-    // takes. The grid is not part of the file: the game's own goes back once
-    // the checks are done, whether the file is kept or not (and before the
-    // file's values go back, as both may hold the grid's last cell).
+    // whatever wall set the game read into holds (the start-up set at the
+    // title and in the tool, none in a game made for a check), with the
+    // file's last cell: a file has one verdict wherever it is read, and the
+    // game it becomes saves a file the loader takes. The walls are not part
+    // of the file: the game's own go back once the checks are done, whether
+    // the file is kept or not.
     StagedRead walls(g);
     StageTheWallsOfALoadedGame(g, walls);
     StagedRead::InPlace wallsInPlace(walls);

@@ -29,8 +29,10 @@ bool SerializeGame(const GameState& g, std::string& bytes, std::string* why = nu
 // `into` holds, so that a file gets the same verdict wherever it is read.
 // False with a reason (naming the line) otherwise; `into` is then exactly
 // as it was (nothing is put in place until the whole file has passed).
-// The floor grid, but for its last cell, is not in the file: `into` keeps
-// its own.
+// Taken, `into` holds the whole game the file holds: every row of a table
+// past those the file holds (past its count) as a new game leaves it. The
+// floor grid, but for its last cell, is not in the file: `into` keeps its
+// own.
 bool DeserializeGame(std::string_view bytes, GameState& into, std::string* why = nullptr);
 
 // True when the loader takes `bytes` (read into a fresh game made for it,

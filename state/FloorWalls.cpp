@@ -1,7 +1,7 @@
 #include "state/FloorWalls.h"
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,24 +52,34 @@ constexpr WallRow kWallRows[] = {
     {62, 26, +1, +1, 4, Barrier, true}, // 33
 };
 
-void Lay(FloorGridCells& grid, bool newGameOnly) {
-    for (const WallRow& r : kWallRows) {
-        if (newGameOnly && !r.newGame) continue;
-        for (int i = 0; i < r.cells; ++i) grid[r.gx + r.dx * i][r.gy + r.dy * i] = r.value;
-    }
-}
-
 }  // namespace
 
-void LayStartupWalls(GameState& g) { Lay(g.FloorGrid, false); }
+void LayStartupWalls(GameState& g) {
+    for (const WallRow& r : kWallRows)
+        for (int i = 0; i < r.cells; ++i) g.FloorGrid[r.gx + r.dx * i][r.gy + r.dy * i] = r.value;
+}
 
-const FloorGridCells& NewGameFloorGrid() {
-    static const std::unique_ptr<const FloorGridCells> grid = [] {
-        auto cells = std::make_unique<FloorGridCells>();  // all open
-        Lay(*cells, true);
-        return cells;
+std::span<const WallRunCell> WallRunCells() {
+    // A few hundred cells, found once: the runs in their order, a later
+    // new-game run's value over an earlier one's, as laying them leaves it.
+    static const std::vector<WallRunCell> cells = [] {
+        std::vector<WallRunCell> out;
+        const auto find = [&out](int x, int y) {
+            auto at = std::find_if(out.begin(), out.end(), [&](const WallRunCell& c) { return c.gx == x && c.gy == y; });
+            return at != out.end() ? at : out.insert(out.end(), WallRunCell{x, y, Open});
+        };
+        for (const WallRow& r : kWallRows)
+            for (int i = 0; i < r.cells; ++i) {
+                const auto cell = find(r.gx + r.dx * i, r.gy + r.dy * i);
+                if (r.newGame) cell->newGame = r.value;
+            }
+        return out;
     }();
-    return *grid;
+    return cells;
+}
+
+void LayNewGameWalls(GameState& g) {
+    for (const WallRunCell& c : WallRunCells()) g.FloorGrid[c.gx][c.gy] = c.newGame;
 }
 
 FloorDiagonals FloorOutlineDiagonals() {

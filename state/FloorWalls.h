@@ -2,8 +2,11 @@
 // The fixed walls of the walkability grid. The main window lays the full set
 // at start-up; a new game clears the grid and lays the same set without the
 // rows along the upper-right edge, and so does a load: every game walks on
-// the new-game set, wherever it was started or loaded.
+// the new-game set, wherever it was started or loaded. Nothing else writes
+// the grid but a load, which puts the saved game's one cell, the last, in
+// place: every other cell off the wall runs is open in every game.
 #include <cstdint>
+#include <span>
 
 #include "state/GameState.h"
 
@@ -14,10 +17,19 @@ inline bool IsBlocked(int cell) { return cell >= Wall; }
 
 void LayStartupWalls(GameState& g);
 
-// The whole grid every game walks on, new or loaded: nothing but the
-// new-game walls.
-using FloorGridCells = decltype(GameState::FloorGrid);
-const FloorGridCells& NewGameFloorGrid();
+// A cell of the wall runs of either set, each named once, with the value the
+// new-game set gives it: a wall or a barrier, or open where only the
+// start-up set walls it.
+struct WallRunCell {
+    int gx, gy;
+    std::int32_t newGame;
+};
+std::span<const WallRunCell> WallRunCells();
+
+// The walls every game walks on, new or loaded: each cell of the wall runs
+// takes its new-game value. On a grid of either set, or of none, that leaves
+// the new-game set; no other cell is touched.
+void LayNewGameWalls(GameState& g);
 
 // The box of diagonals the floor lies in: every wall of the full set, and so
 // every cell inside the outline they draw, has x - y within differenceLo ..

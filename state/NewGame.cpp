@@ -155,37 +155,17 @@ void SetShopAndSettings(GameState& g) {
 // The award contest starts at a ceremony number from 1 to 15.
 void DrawFirstAwardRound(GameState& g) { g.AwardRound = g.RndInt(15) + 1; }
 
-// The working columns of the titles and the people start at 0 (the floor
-// grid is laid whole with its walls).
+// The working columns of the titles, the people, the registers and the
+// floor places take their first number in every row (the field table says
+// which, and which number); the ledger starts at 0.
 void ClearWorkingColumns(GameState& g) {
-    for (int row = 0; row < 513; ++row) {
-        g.Magazine.IssueSales[row][0] = 0;
-        g.Magazine.IssueSales[row][1] = 0;
-    }
-    for (int row = 0; row < 257; ++row) {
-        g.Person.State[row] = 0;
-        g.Person.HeadingSet[row] = 0;
-        g.Person.Visits[row] = 0;
-        g.Person.Satisfaction[row] = 0;
-        g.Person.Heading[row] = 0;
-        g.Person.StateTicks[row] = 0;
-    }
-    g.ServedCount[0] = 0;
-    g.ServedCount[1] = 0;
-    for (int i = 0; i < 513; ++i) {
-        auto& m = g.Magazine;
-        m.Name[i] = m.Price[i] = m.IssueDayText[i] = m.Description[i] = m.Cost[i] = m.StandingOrder[i] =
-            m.Stock[i] = 0;
-        auto& b = g.Book;
-        b.Title[i] = b.Cost[i] = b.Price[i] = b.Description[i] = b.Flag[i] = b.Spare1[i] = 0;
-        g.BookDisplayOrder[i] = 0;
-        b.GenreText[i] = b.StandingOrder[i] = b.Stock[i] = b.CopiesSold[i] = 0;
-        g.BookCandidateList[i] = 0;
-        b.KeepReordering[i] = 1;
+    for (const ColumnDef& c : Layout().columns) {
+        if (c.newGameRows.isEmpty()) continue;
+        const int cells = c.rows * (c.subs ? c.subs : 1);
+        for (int at = 0; at < cells; ++at) c.store(g, at, c.newGameRows);
     }
     g.Ledger.Income = {};
     g.Ledger.Expense = {};
-    for (auto& u : g.UseCount) u = 0;
 }
 
 // The opening funds, the magazine chart's scale and the empty sales counts.
@@ -223,6 +203,12 @@ void FillCatalogues(GameState& g) {
     AddBuiltInEquipment(g);
 }
 
+// The whole grid open, as a new game finds it whatever the program or an
+// earlier game left there.
+void ClearTheFloorGrid(GameState& g) {
+    for (auto& column : g.FloorGrid) column.fill(Open);
+}
+
 // The cover keeps the depth key it got out of sight at y 1000, so it is
 // drawn over everything else.
 void ShowTheDoorCover(GameState& g) { g.Sprite.Y[g.DoorCoverSprite.i()] = 33; }
@@ -239,7 +225,8 @@ void InitNewGame(GameState& g, const NewGameStart& start) {
     StartTheCalendar(g, start);
     PlaceTheScenery(g);
     FillCatalogues(g);
-    g.FloorGrid = NewGameFloorGrid();
+    ClearTheFloorGrid(g);
+    LayNewGameWalls(g);
     ShowTheDoorCover(g);
 }
 

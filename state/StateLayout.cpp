@@ -527,6 +527,26 @@ std::vector<FieldRef> Line(const SaveLayout& L, std::string_view names, int sub 
     return out;
 }
 
+// The working columns of the titles and the people that a new game fills
+// whole before the catalogues fill their rows: play counts in them or reads
+// them as numbers from the first tick.
+struct NewGameRows {
+    std::string_view name;
+    int value;
+};
+constexpr NewGameRows kNewGameRows[] = {
+    {"Magazine.IssueSales", 0},
+    {"Person.State", 0}, {"Person.HeadingSet", 0}, {"Person.Visits", 0}, {"Person.Satisfaction", 0},
+    {"Person.Heading", 0}, {"Person.StateTicks", 0},
+    {"ServedCount", 0},
+    {"Magazine.Name", 0}, {"Magazine.Price", 0}, {"Magazine.IssueDayText", 0}, {"Magazine.Description", 0},
+    {"Magazine.Cost", 0}, {"Magazine.StandingOrder", 0}, {"Magazine.Stock", 0},
+    {"Book.Title", 0}, {"Book.Cost", 0}, {"Book.Price", 0}, {"Book.Description", 0}, {"Book.Flag", 0},
+    {"Book.Spare1", 0}, {"BookDisplayOrder", 0}, {"Book.GenreText", 0}, {"Book.StandingOrder", 0},
+    {"Book.Stock", 0}, {"Book.CopiesSold", 0}, {"BookCandidateList", 0}, {"Book.KeepReordering", 1},
+    {"UseCount", 0},
+};
+
 SaveGroup Fixed(int last, std::vector<std::vector<FieldRef>> lines) {
     SaveGroup g;
     g.fixedLast = last;
@@ -564,6 +584,13 @@ SaveLayout Build() {
         if (c.rule.kind == FieldKind::Text || (whole && c.rule.kind != FieldKind::Whole) ||
             !c.holds(Value(static_cast<std::int64_t>(c.rule.lo))) || !c.holds(Value(static_cast<std::int64_t>(c.rule.hi))))
             throw std::logic_error("the rule of " + std::string(c.name) + " lets in values its cells cannot hold");
+    }
+    for (const NewGameRows& r : kNewGameRows) {
+        auto it = std::find_if(L.columns.begin(), L.columns.end(), [&](const ColumnDef& c) { return c.name == r.name; });
+        if (it == L.columns.end() || it->isScalar() || it->reals || !it->rule.accepts(Value(r.value)) ||
+            !it->holds(Value(r.value)))
+            throw std::logic_error("a new game cannot fill " + std::string(r.name) + " so");
+        it->newGameRows = r.value;
     }
     // The reset keeps a scalar only: a table is emptied whole.
     for (const ColumnDef& c : L.columns)

@@ -63,6 +63,11 @@ struct ColumnDef {
     int subs;                        // 0 for a scalar or a one-dimensional column
     FieldRule rule = {};             // what every element may hold
     bool survivesReset = false;      // a new game's reset leaves it as it is
+    // What a new game writes into every element before its catalogues fill
+    // their rows (a few working columns start at a number), else Empty: so
+    // what every row past its table's count holds in a new game, and what a
+    // load leaves there.
+    Value newGameRows;
 
     bool isScalar() const { return rows == 1 && subs == 0; }
     bool isTyped() const { return values == nullptr; }

@@ -470,15 +470,28 @@ TEST_F(SaveGameTest, PlainNumberColumnsTakeOnlyWhatTheyHoldExactly) {
     }
 }
 
+// The grid's last cell is the one the file carries: a read puts it in
+// place and keeps the rest of the grid; the load then lays the walls every
+// game walks on around it.
 TEST_F(SaveGameTest, LoadKeepsTheFloorGridButItsLastCell) {
     fs::path p = dir / "Game.qmt";
+    g->FloorGrid[512][512] = Barrier;
     ASSERT_EQ(SaveGameTo(*g, p.string()), SaveResult::Saved);
     auto live = std::make_unique<GameState>();
-    live->FloorGrid[97][65] = 200;  // a start-up wall the new game lacks
+    live->FloorGrid[97][65] = Wall;  // a start-up wall the new game lacks
     live->FloorGrid[512][512] = 5;
     ASSERT_TRUE(ReadGameFrom(*live, p.string()));
-    EXPECT_EQ(live->FloorGrid[97][65], 200);
-    EXPECT_EQ(live->FloorGrid[512][512], 0);
+    EXPECT_EQ(live->FloorGrid[97][65], Wall);
+    EXPECT_EQ(live->FloorGrid[512][512], Barrier);
+
+    auto title = std::make_unique<GameState>();
+    InitProgramState(*title);
+    ASSERT_TRUE(LoadGameFrom(*title, p.string()));
+    EXPECT_EQ(title->FloorGrid[97][65], Open);
+    EXPECT_EQ(title->FloorGrid[512][512], Barrier);
+    g->FloorGrid[512][512] = Open;
+    title->FloorGrid[512][512] = Open;
+    EXPECT_TRUE(title->FloorGrid == g->FloorGrid);
 }
 
 TEST_F(SaveGameTest, OverwriteNeedsAYes) {

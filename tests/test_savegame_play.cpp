@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "business/Advertising.h"
 #include "business/Awards.h"
@@ -342,6 +345,83 @@ TEST_F(SavedGamesInPlay, PlayAtTheEdgesOfTheFieldsSavesAndLoadsBack) {
         c.expect(*g);
         EXPECT_TRUE(SavesAndLoadsBack(*g));
     }
+}
+
+// A value of another game for a cell of `c`: one its rule takes and its
+// cells hold, and not what a new game leaves there.
+Value AnotherGamesValue(const ColumnDef& c) {
+    for (const Value& v : {Value("别的书店的"), Value(c.rule.hi), Value(c.rule.lo), Value(1), Value()})
+        if (c.rule.accepts(v) && c.holds(v) && !(v == c.newGameRows)) return v;
+    ADD_FAILURE() << c.name << " takes no value of another game";
+    return Value();
+}
+
+// Where two games differ, cell by cell over every column and every row
+// (saved or not), the ledger and the floor grid; empty when they are one.
+std::string WhereGamesDiffer(const GameState& a, const GameState& b) {
+    for (const ColumnDef& c : Layout().columns) {
+        const int cells = c.rows * (c.subs ? c.subs : 1);
+        for (int at = 0; at < cells; ++at)
+            if (!(c.load(a, at) == c.load(b, at)))
+                return std::string(c.name) + " element " + std::to_string(at) + ": " + c.load(a, at).asText() +
+                       " against " + c.load(b, at).asText();
+    }
+    if (a.Ledger.Income != b.Ledger.Income || a.Ledger.Expense != b.Ledger.Expense) return "the ledger";
+    if (a.FloorGrid != b.FloorGrid) return "the floor grid";
+    return {};
+}
+
+// A load puts in place the whole game its file holds. Read over a game whose
+// rows past the file's counts hold values of that game's own (another
+// shop's clerk messages, litter, news, people), it leaves exactly the game
+// a load at the title leaves, every row of every table as a new game leaves
+// it past the counts, and the two play on alike. That game saves before
+// the load as well (a save's read-back judges only the rows its file holds),
+// and a file refused over it leaves it as it was, to the last row.
+TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
+    auto title = std::make_unique<GameState>();
+    InitProgramState(*title);
+    ASSERT_TRUE(LoadGameFile(*title, QM_BUSY_SHOP));
+
+    auto over = std::make_unique<GameState>();
+    InitProgramState(*over);
+    ASSERT_TRUE(LoadGameFile(*over, QM_BUSY_SHOP));
+    for (int t = 0; t < 300; ++t) MainTick(*over);
+    for (const SaveGroup& grp : Layout().groups) {
+        if (grp.ledger) continue;
+        const int last = grp.counter ? static_cast<int>(grp.counter->get(*title, 0).asInt()) : grp.fixedLast;
+        for (const auto& line : grp.lines)
+            for (const FieldRef& f : line)
+                for (int row = last + 1; row < f.col->rows; ++row) f.col->set(*over, row, f.sub, AnotherGamesValue(*f.col));
+    }
+    const std::string dir = ::testing::TempDir() + "qm-load-over-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::string why;
+    ASSERT_TRUE(WriteGameFile(*over, dir + "/over.qmt", &why)) << why;
+
+    // Refused at its last check (a date that does not exist), after every
+    // row was staged.
+    std::string damaged;
+    ASSERT_TRUE(SerializeGame(*title, damaged, &why)) << why;
+    const std::string date = "\r\n" + title->Year.asText() + "," + title->Month.asText() + "," + title->Day.asText() + ",";
+    ASSERT_NE(damaged.find(date), std::string::npos);
+    damaged.replace(damaged.find(date), date.size(), "\r\n" + title->Year.asText() + ",2,30,");
+    const auto before = std::make_unique<GameState>(*over);
+    EXPECT_FALSE(DeserializeGame(damaged, *over, &why));
+    EXPECT_EQ(WhereGamesDiffer(*over, *before), "");
+
+    ASSERT_TRUE(LoadGameFile(*over, QM_BUSY_SHOP, &why)) << why;
+    EXPECT_EQ(WhereGamesDiffer(*over, *title), "");
+
+    for (GameState* g : {title.get(), over.get()}) {
+        g->rng.seed(9524);
+        for (int t = 0; t < 3000; ++t) MainTick(*g);
+    }
+    std::string fromTitle, fromOver;
+    ASSERT_TRUE(SerializeGame(*title, fromTitle, &why)) << why;
+    ASSERT_TRUE(SerializeGame(*over, fromOver, &why)) << why;
+    EXPECT_TRUE(fromTitle == fromOver) << WhereGamesDiffer(*over, *title);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -65,7 +65,12 @@ TEST(FloorWalls, StartupAndNewGameSets) {
     };
     for (const Cell& c : cells) EXPECT_EQ(g->FloorGrid[c.x][c.y], c.startup) << c.x << "," << c.y;
 
-    g->FloorGrid = NewGameFloorGrid();
+    // The new-game walls laid over the start-up set, or over an open grid,
+    // leave one grid: the new-game set.
+    LayNewGameWalls(*g);
+    auto open = std::make_unique<GameState>();
+    LayNewGameWalls(*open);
+    EXPECT_TRUE(g->FloorGrid == open->FloorGrid);
     int newWalls = 0, newBarriers = 0;
     for (auto& col : g->FloorGrid)
         for (int c : col) newWalls += c == Wall, newBarriers += c == Barrier;
