@@ -80,6 +80,23 @@ void FillTheLists(GameState& g) {
         if (g.Magazine.IssueCode[m].asInt() > 60) g.Magazine.StandingOrder[m] = 5;
 }
 
+// Down to a title of each kind and nothing on order, the windows told to
+// draw again.
+void ShortenTheLists(GameState& g) {
+    for (int m = 0; m < g.MagazineCount.i(); ++m) {
+        g.Magazine.Stock[m] = 0;
+        g.Magazine.StandingOrder[m] = 0;
+    }
+    for (int b = 0; b < g.BookCount.i(); ++b) {
+        g.Book.Stock[b] = 0;
+        g.Book.DaysToDelivery[b] = 0;
+    }
+    StockATitleOfEach(g);
+    g.MagazineStockDirty = 1;
+    g.BookStockDirty = 1;
+    g.ScheduleDirty = 1;
+}
+
 // What the player sees of a list window's size: its frame, its inside and
 // its scroll bar's place and reach.
 struct Look {
@@ -221,7 +238,9 @@ TEST_F(WindowFrames, OnlyAChildWindowThatCanFillTheAreaMaximises) {
 
 // The menu items behind the report-window commands minimise the active one
 // of the windows without a maximise button and restore it at the size and
-// in the layout it had: their size rules rest while they are minimised.
+// in the layout it had: their size rules rest while they are minimised. A
+// list that got shorter meanwhile leaves the minimised frame as it is, and
+// the window comes back as it would open on that list now.
 TEST_F(WindowFrames, MenuItemsMinimiseAndRestoreTheWindowsWithoutMaximise) {
     struct Case {
         Window window;
@@ -258,6 +277,22 @@ TEST_F(WindowFrames, MenuItemsMinimiseAndRestoreTheWindowsWithoutMaximise) {
         EXPECT_FALSE(sub->isMaximized());
         EXPECT_EQ(LookOf(sub), opened);
 
+        choose();
+        ASSERT_TRUE(sub->isMinimized());
+        const QRect minimised = sub->geometry();
+        ShortenTheLists(game());
+        LookAtRedrawFlags();
+        EXPECT_TRUE(sub->geometry() == minimised) << "minimised, the frame is now " << sub->width() << "x"
+                                                  << sub->height();
+        choose();
+        ASSERT_FALSE(sub->isMinimized());
+        const Look restored = LookOf(sub);
+        CloseForm(c.window);
+        QCoreApplication::processEvents();
+        choose();
+        QMdiSubWindow* reopened = FrameOf(c.window);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(restored, LookOf(reopened));
         CloseForm(c.window);
         QCoreApplication::processEvents();
     }
