@@ -9,12 +9,18 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "sim/ClerkMessages.h"
+#include "tests/ui/WindowTestPlatform.h"
 
 namespace {
 
@@ -35,6 +41,78 @@ bool FrameShows(QMdiSubWindow* sub, QStyle::SubControl button) {
 bool AsksForCloseButton(const QWidget* w) {
     const Qt::WindowFlags f = w->windowFlags();
     return !(f & Qt::CustomizeWindowHint) || (f & Qt::WindowCloseButtonHint);
+}
+
+// Whether the system menu of `sub` offers to maximise it: an action there
+// that the player can see and choose.
+bool MenuOffersMaximise(QMdiSubWindow* sub) {
+    const QString maximise = QMdiSubWindow::tr("Ma&ximize");
+    const QList<QAction*> actions = sub->systemMenu()->actions();
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const QAction* a) { return a->text() == maximise && a->isVisible() && a->isEnabled(); });
+}
+
+// A double click on the title of `sub`, clear of its buttons, as the
+// player gives it: the pointer comes over the title first.
+void DoubleClickTitle(QMdiSubWindow* sub) {
+    const QPoint at(sub->width() / 3, sub->widget()->mapTo(sub, QPoint(0, 0)).y() / 2);
+    QMouseEvent over(QEvent::MouseMove, at, sub->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &over);
+    QTest::mouseDClick(sub, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, at);
+}
+
+// A title of each kind in stock, so that the stock windows have rows to
+// show and stay open.
+void StockATitleOfEach(GameState& g) {
+    g.Magazine.Stock[0] = 12;
+    g.Book.Stock[0] = 5;
+}
+
+// Lists longer than their windows: a dozen titles of each kind in stock,
+// and every weekly on order for the delivery schedule.
+void FillTheLists(GameState& g) {
+    for (int t = 0; t < 12; ++t) {
+        g.Magazine.Stock[t] = 12;
+        g.Book.Stock[t] = 5;
+    }
+    for (int m = 0; m < g.MagazineCount.i(); ++m)
+        if (g.Magazine.IssueCode[m].asInt() > 60) g.Magazine.StandingOrder[m] = 5;
+}
+
+// Down to a title of each kind and nothing on order, the windows told to
+// draw again.
+void ShortenTheLists(GameState& g) {
+    for (int m = 0; m < g.MagazineCount.i(); ++m) {
+        g.Magazine.Stock[m] = 0;
+        g.Magazine.StandingOrder[m] = 0;
+    }
+    for (int b = 0; b < g.BookCount.i(); ++b) {
+        g.Book.Stock[b] = 0;
+        g.Book.DaysToDelivery[b] = 0;
+    }
+    StockATitleOfEach(g);
+    g.MagazineStockDirty = 1;
+    g.BookStockDirty = 1;
+    g.ScheduleDirty = 1;
+}
+
+// What the player sees of a list window's size: its frame, its inside and
+// its scroll bar's place and reach.
+struct Look {
+    QSize frame, inside;
+    QRect bar;
+    int barMaximum = 0;
+    bool operator==(const Look&) const = default;
+};
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << "frame " << l.frame.width() << "x" << l.frame.height() << ", inside " << l.inside.width() << "x"
+        << l.inside.height() << ", bar " << l.bar.x() << "," << l.bar.y() << " " << l.bar.width() << "x"
+        << l.bar.height() << " up to " << l.barMaximum;
+}
+Look LookOf(QMdiSubWindow* sub) {
+    const auto* bar = sub->widget()->findChild<QScrollBar*>("VScroll1");
+    return {sub->size(), sub->widget()->size(), bar ? bar->geometry() : QRect(), bar ? bar->maximum() : -1};
 }
 
 QMdiSubWindow* FrameOf(Window w) {
@@ -111,19 +189,113 @@ TEST_F(WindowFrames, ClerkNoteOffersNoCloseButton) {
     EXPECT_TRUE(FrameShows(info, QStyle::SC_TitleBarCloseButton));
 }
 
-// The scene fixes the floor view's largest size: its frame offers no
-// maximise button, but minimises and closes as a report window does.
-TEST_F(WindowFrames, SceneWindowOffersNoMaximiseButton) {
-    ShowForm(Window::FloorView, game());
-    ShowForm(Window::Ledger, game());
-    QMdiSubWindow* scene = FrameOf(Window::FloorView);
-    QMdiSubWindow* ledger = FrameOf(Window::Ledger);
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(ledger, nullptr);
-    EXPECT_FALSE(FrameShows(scene, QStyle::SC_TitleBarMaxButton));
-    EXPECT_TRUE(FrameShows(scene, QStyle::SC_TitleBarMinButton));
-    EXPECT_TRUE(FrameShows(scene, QStyle::SC_TitleBarCloseButton));
-    EXPECT_TRUE(FrameShows(ledger, QStyle::SC_TitleBarMaxButton));
+// Every child window's frame minimises and closes. One that can fill the
+// area of child windows offers to maximise, and maximised it fills the
+// area's viewport. One whose size rule caps it (the scene its largest size,
+// the stock lists and the delivery schedule their width) offers no
+// maximise anywhere: not on its title bar, not in its system menu, not by a
+// double click on its title.
+TEST_F(WindowFrames, OnlyAChildWindowThatCanFillTheAreaMaximises) {
+    struct Case {
+        Window window;
+        bool maximises;
+    };
+    const Case cases[] = {
+        {Window::FloorView, false},
+        {Window::ShopInfo, true},
+        {Window::ClerkInfo, true},
+        {Window::Ledger, true},
+        {Window::MagazineStock, false},
+        {Window::BookStock, false},
+        {Window::SalesChart, true},
+        {Window::ProfitChart, true},
+        {Window::ShopDetails, true},
+        {Window::DeliverySchedule, false},
+    };
+    StockATitleOfEach(game());
+    QMdiArea* area = main->area();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowObjectName(c.window));
+        ShowForm(c.window, game());
+        QMdiSubWindow* sub = FrameOf(c.window);
+        ASSERT_NE(sub, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FrameShows(sub, QStyle::SC_TitleBarMinButton));
+        EXPECT_TRUE(FrameShows(sub, QStyle::SC_TitleBarCloseButton));
+        EXPECT_EQ(FrameShows(sub, QStyle::SC_TitleBarMaxButton), c.maximises);
+        EXPECT_EQ(MenuOffersMaximise(sub), c.maximises);
+
+        DoubleClickTitle(sub);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sub->isMaximized(), c.maximises);
+        if (c.maximises) {
+            EXPECT_EQ(sub->geometry(), area->viewport()->rect());
+        }
+        CloseForm(c.window);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The menu items behind the report-window commands minimise the active one
+// of the windows without a maximise button and restore it at the size and
+// in the layout it had: their size rules rest while they are minimised. A
+// list that got shorter meanwhile leaves the minimised frame as it is, and
+// the window comes back as it would open on that list now.
+TEST_F(WindowFrames, MenuItemsMinimiseAndRestoreTheWindowsWithoutMaximise) {
+    struct Case {
+        Window window;
+        const char* menuItem;
+    };
+    const Case cases[] = {
+        {Window::MagazineStock, "MZssiInfo"},
+        {Window::BookStock, "MSyosekiZaiko"},
+        {Window::DeliverySchedule, "MNyuuka"},
+    };
+    QMdiArea* area = main->area();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowObjectName(c.window));
+        FillTheLists(game());
+        QAction* item = main->menuItem(c.menuItem);
+        ASSERT_NE(item, nullptr);
+        const auto choose = [&] {
+            item->trigger();
+            QCoreApplication::processEvents();
+            LookAtRedrawFlags();
+        };
+        choose();
+        QMdiSubWindow* sub = FrameOf(c.window);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(area->activeSubWindow(), sub);
+        const Look opened = LookOf(sub);
+
+        // A double click on the title leaves the window to the menu item.
+        DoubleClickTitle(sub);
+        choose();
+        EXPECT_TRUE(sub->isMinimized());
+        choose();
+        EXPECT_FALSE(sub->isMinimized());
+        EXPECT_FALSE(sub->isMaximized());
+        EXPECT_EQ(LookOf(sub), opened);
+
+        choose();
+        ASSERT_TRUE(sub->isMinimized());
+        const QRect minimised = sub->geometry();
+        ShortenTheLists(game());
+        LookAtRedrawFlags();
+        EXPECT_TRUE(sub->geometry() == minimised) << "minimised, the frame is now " << sub->width() << "x"
+                                                  << sub->height();
+        choose();
+        ASSERT_FALSE(sub->isMinimized());
+        const Look restored = LookOf(sub);
+        CloseForm(c.window);
+        QCoreApplication::processEvents();
+        choose();
+        QMdiSubWindow* reopened = FrameOf(c.window);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(restored, LookOf(reopened));
+        CloseForm(c.window);
+        QCoreApplication::processEvents();
+    }
 }
 
 // Whatever shows it (the game, a menu item), a window comes in front of a

@@ -76,8 +76,7 @@ FloorViewWindow::FloorViewWindow(GameState& g, QWidget* parent) : QWidget(parent
     setWindowTitle(QStringLiteral("场景窗口"));
     // The scene fixes the window's largest size: its frame offers nothing
     // to maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFrameWithoutMaximise);
 
     Graphic = new FloorGraphic(this);
     HScroll1 = new SteadyScrollBar(Qt::Horizontal, this);

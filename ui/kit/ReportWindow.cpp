@@ -1,6 +1,7 @@
 #include "ui/kit/ReportWindow.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 
 #include "ui/platform/Pictures.h"
 #include "ui/platform/QtPlatform.h"
@@ -53,7 +54,15 @@ void ReportWindow::Timer1_Timer() {
     Redraw();
 }
 
-bool ReportWindow::OutOfSight() const { return isVisible() && visibleRegion().isEmpty(); }
+bool ReportWindow::OutOfSight() const {
+    // A minimised window shows only its title in the area. It draws once
+    // restored: a drawing that sizes the window would stretch the minimised
+    // title, and the restored frame would come back at its old size, not at
+    // the one its new rows ask for.
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    if (frame && frame->isMinimized()) return true;
+    return isVisible() && visibleRegion().isEmpty();
+}
 
 void ReportWindow::closeEvent(QCloseEvent* e) {
     closed_ = true;

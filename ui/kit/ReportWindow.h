@@ -2,10 +2,10 @@
 // The behaviour every report window shares: a child of the main window,
 // carrying the game's icon, with its own 100 ms timer that redraws when the
 // window's redraw flag is 1 (at most once an interval, also when the clock's
-// ticks bring the look; a window out of sight takes the flag, decides then
-// what the flag asks of it besides drawing, closing itself included, and
-// draws once it is in sight), and a WindowOpen entry that is 1 while it is
-// open.
+// ticks bring the look; a window out of sight, minimised too, takes the
+// flag, decides then what the flag asks of it besides drawing, closing
+// itself included, and draws once it is in sight), and a WindowOpen entry
+// that is 1 while it is open.
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -39,8 +39,8 @@ protected:
     // draws now or once it is in sight. A window that closes itself here
     // draws no more.
     virtual void FlagTaken() {}
-    // Shown, but with nothing of it in sight (below the main window's edge,
-    // or under another window).
+    // Nothing of it in sight: shown below the main window's edge or under
+    // another window, or minimised to its title in the area.
     bool OutOfSight() const;
     void Timer1_Timer();
     // One firing: the look at the redraw flag, then the further stages.

@@ -1,7 +1,8 @@
 #pragma once
 // How the game's windows are found, opened and closed: the registry of the
 // windows built so far by their Window name, the main window they live in,
-// and the toggle behind every command that shows a report window.
+// the frame of a child window that cannot fill their area, and the toggle
+// behind every command that shows a report window.
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,15 @@ void SetMainWindow(QWidget* main, QMdiArea* area);
 // The frame a window has in the area of child windows (whose size, place and
 // state are the window's outer ones), else the window itself.
 QWidget* FrameOf(QWidget* w);
+// The frame of a child window whose size rule will not let it fill the
+// area (the scene caps its size, the stock lists and the delivery schedule
+// their width): sizable, with a title, a system menu and the minimise and
+// close buttons, and nothing to maximise it. The area keeps the frame a
+// window chose (ShowForm), so its system menu offers no Maximise and a
+// double click on its title leaves its size alone.
+inline constexpr Qt::WindowFlags kFrameWithoutMaximise = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                         Qt::WindowCloseButtonHint;
 
 // A window the game can open. Windows that are not built yet are simply not
 // registered: opening them does nothing.

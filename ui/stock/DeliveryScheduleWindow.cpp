@@ -6,6 +6,7 @@
 #include "stock/DeliverySchedule.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/WheelScroll.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace rs = report_sheet;
 
@@ -28,6 +29,9 @@ constexpr OuterSize kOpeningSize{kReportOpeningWidth, 4500};
 DeliveryScheduleWindow::DeliveryScheduleWindow(GameState& g) : ReportWindow(Window::DeliverySchedule, &GameState::ScheduleDirty, g) {
     setObjectName("Form59");
     setWindowTitle(QStringLiteral("今月的进货计划表"));
+    // The layout caps the width, so a maximised schedule would be a strip
+    // in the corner of the area: the frame offers nothing to maximise.
+    setWindowFlags(kFrameWithoutMaximise);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);

@@ -3,6 +3,7 @@
 #include "stock/StockReport.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/WheelScroll.h"
+#include "ui/platform/WindowRegistry.h"
 
 namespace rs = report_sheet;
 
@@ -16,6 +17,9 @@ constexpr int kCellHeight = 12;
 }  // namespace
 
 StockWindow::StockWindow(const Setup& setup, GameState& g) : ReportWindow(setup.window, setup.dirty, g), setup_(setup) {
+    // The layout caps the width, so a maximised list would be a strip in
+    // the corner of the area: the frame offers nothing to maximise.
+    setWindowFlags(kFrameWithoutMaximise);
     // Colours are those of the platform: the window in the button face,
     // the sheet in the window colour.
     setAutoFillBackground(true);
