@@ -527,9 +527,9 @@ std::vector<FieldRef> Line(const SaveLayout& L, std::string_view names, int sub 
     return out;
 }
 
-// The working columns of the titles and the people that a new game fills
-// whole before the catalogues fill their rows: play counts in them or reads
-// them as numbers from the first tick.
+// The working columns of the titles, the people, the registers and the
+// floor places that a new game fills whole before the catalogues fill their
+// rows: play counts in them or reads them as numbers from the first tick.
 struct NewGameRows {
     std::string_view name;
     int value;
