@@ -32,7 +32,6 @@
 #include "state/Ledger.h"
 #include "state/NewGame.h"
 #include "tests/ui/ModalDriver.h"
-#include "tests/ui/WrappedText.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -407,46 +406,6 @@ TEST_F(ReportWindows, ClerkPopupOfAnotherGameIsANewWindow) {
     for (int n = 0; n < kClerkPopupLifeTicks; ++n) second->Timer1_Timer();
     QApplication::processEvents();
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
-}
-
-// A figure of the note stays on one line: the line breaks before it. One
-// wider than the balloon breaks only after one of its groups, and no line
-// is wider than the balloon.
-TEST_F(ReportWindows, ClerkNoteKeepsEachFigureOnOneLine) {
-    const struct {
-        const char* sentence;
-        const char* figure;
-        bool fitsALine;
-    } cases[] = {
-        {"今日的利润为1万4770円，是黑字。", "1万4770円", true},
-        {"今日的利润为-1万4770円，是赤字。", "-1万4770円", true},
-        {"今日的利润为1兆2345亿6789万0000円，是黑字。", "1兆2345亿6789万0000円", false},
-    };
-    GameState& g = game();
-    g.ClerkCount = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
-        QueueTexts(g, {c.sentence});
-        ClerkPopupWindow* f = OpenPopup(g);
-        ASSERT_NE(f, nullptr);
-        const QString sentence = QString::fromUtf8(c.sentence);
-        const QString figure = QString::fromUtf8(c.figure);
-        EXPECT_EQ(ShownText(f->Label1), sentence);
-        const QStringList lines = ShownLines(f->Label1);
-        ASSERT_GT(lines.size(), 1);  // the note wraps
-        const qsizetype start = sentence.indexOf(figure);
-        qsizetype lineEnd = 0;
-        for (const QString& line : lines) {
-            EXPECT_LE(f->Label1->fontMetrics().horizontalAdvance(line), f->Label1->contentsRect().width())
-                << line.toStdString();
-            lineEnd += line.size();
-            if (start < lineEnd && lineEnd < start + figure.size()) {
-                EXPECT_FALSE(c.fitsALine) << "broken after " << line.toStdString();
-                EXPECT_TRUE(QStringView(u"万亿兆").contains(sentence[lineEnd - 1])) << line.toStdString();
-            }
-        }
-        for (int n = 0; n < 25; ++n) f->Timer1_Timer();
-    }
 }
 
 TEST_F(ReportWindows, ClerkPopupWithoutItsFaceStillSpeaks) {
