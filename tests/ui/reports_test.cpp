@@ -36,24 +36,22 @@
 
 namespace {
 
-// Opens a report with its automatic close on the first tick of its timer
-// and waits for it to close by itself; true when it did. (A window still up
-// after many seconds is closed, so a broken close fails rather than hangs.)
+// Opens a report with its automatic close on the first tick of its timer,
+// fires that tick as the report's running timer would, and tells whether
+// the report closed itself then. (One still up is closed by the test.)
+template <typename F>
 bool ClosesByItself(Window window, GameState& g) {
     g.ReportCloseSpeed = 10;
     g.ReportManualClose = 0;
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool forced = false;
-    QObject::connect(&guard, &QTimer::timeout, [&forced] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            forced = true;
-            w->close();
-        }
+    bool closed = false;
+    WithWindow<F>(window, g, [&closed](F* f) {
+        EXPECT_TRUE(f->Timer1.isActive()) << "its own timer runs";
+        f->Timer1.stop();  // the test fires its tick
+        f->Timer1_Timer();
+        closed = !f->isVisible();
+        if (!closed) f->close();
     });
-    guard.start(10000);
-    ShowForm(window, g);
-    return !forced;
+    return closed;
 }
 
 class ReportWindows : public ::testing::Test {
@@ -147,7 +145,7 @@ TEST_F(ReportWindows, MonthReportOfASurplusAndItsOwnClose) {
     EXPECT_EQ(g.Bookshop.SalesPoints[0], Value(7));
 
     g.CopiesSoldHistory.Monthly[0] = 5;
-    EXPECT_TRUE(ClosesByItself(Window::MonthReport, game()));
+    EXPECT_TRUE(ClosesByItself<MonthReportDialog>(Window::MonthReport, game()));
     EXPECT_EQ(g.Bookshop.SalesPoints[0], Value(12));
     EXPECT_EQ(g.ReportTicks, Value(0));
     EXPECT_TRUE(Ui().Clock().ticking());
@@ -236,7 +234,7 @@ TEST_F(ReportWindows, DayReportShowsTheNewDateAndTodaysDeliveries) {
     EXPECT_TRUE(Ui().Clock().ticking());
 
     g.ClerkAdviceToday = 2;
-    EXPECT_TRUE(ClosesByItself(Window::DayReport, game()));
+    EXPECT_TRUE(ClosesByItself<DayReportDialog>(Window::DayReport, game()));
     EXPECT_EQ(g.ClerkAdviceToday, Value(0));
 }
 
