@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -155,9 +155,11 @@ TEST_F(GameClockUi, ATickThatEndsTheGameLeavesTheTitleStateAndNoClosedWindowInUs
         const auto over = [&] { return closed && !main->menuItem("MSave")->isEnabled(); };
         for (int frame = 0; frame < 1000 && !over(); ++frame) NextFrame();
         ASSERT_TRUE(over());
-        // Long enough for a few more frames of a view that were still about;
-        // the windows the game over closed are deleted meanwhile.
-        QTest::qWait(4 * 64);
+        // No frame of the closed scene window is still due; the windows the
+        // game over closed go once the event loop is back.
+        EXPECT_FALSE(view && view->Timer1.isActive()) << "a frame of the closed scene window is still due";
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(game().GameRunning, Value(0));
         EXPECT_FALSE(view) << "the scene window is deleted once the event loop is back";
         EXPECT_FALSE(IsFormOpen(Window::FloorView));

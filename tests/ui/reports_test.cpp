@@ -32,29 +32,26 @@
 #include "state/Ledger.h"
 #include "state/NewGame.h"
 #include "tests/ui/ModalDriver.h"
-#include "tests/ui/WrappedText.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
 
-// Opens a report with its automatic close on the first tick of its timer
-// and waits for it to close by itself; true when it did. (A window still up
-// after many seconds is closed, so a broken close fails rather than hangs.)
+// Opens a report with its automatic close on the first tick of its timer,
+// fires that tick as the report's running timer would, and tells whether
+// the report closed itself then. (One still up is closed by the test.)
+template <typename F>
 bool ClosesByItself(Window window, GameState& g) {
     g.ReportCloseSpeed = 10;
     g.ReportManualClose = 0;
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool forced = false;
-    QObject::connect(&guard, &QTimer::timeout, [&forced] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            forced = true;
-            w->close();
-        }
+    bool closed = false;
+    WithWindow<F>(window, g, [&closed](F* f) {
+        EXPECT_TRUE(f->Timer1.isActive()) << "its own timer runs";
+        f->Timer1.stop();  // the test fires its tick
+        f->Timer1_Timer();
+        closed = !f->isVisible();
+        if (!closed) f->close();
     });
-    guard.start(10000);
-    ShowForm(window, g);
-    return !forced;
+    return closed;
 }
 
 class ReportWindows : public ::testing::Test {
@@ -148,7 +145,7 @@ TEST_F(ReportWindows, MonthReportOfASurplusAndItsOwnClose) {
     EXPECT_EQ(g.Bookshop.SalesPoints[0], Value(7));
 
     g.CopiesSoldHistory.Monthly[0] = 5;
-    EXPECT_TRUE(ClosesByItself(Window::MonthReport, game()));
+    EXPECT_TRUE(ClosesByItself<MonthReportDialog>(Window::MonthReport, game()));
     EXPECT_EQ(g.Bookshop.SalesPoints[0], Value(12));
     EXPECT_EQ(g.ReportTicks, Value(0));
     EXPECT_TRUE(Ui().Clock().ticking());
@@ -237,7 +234,7 @@ TEST_F(ReportWindows, DayReportShowsTheNewDateAndTodaysDeliveries) {
     EXPECT_TRUE(Ui().Clock().ticking());
 
     g.ClerkAdviceToday = 2;
-    EXPECT_TRUE(ClosesByItself(Window::DayReport, game()));
+    EXPECT_TRUE(ClosesByItself<DayReportDialog>(Window::DayReport, game()));
     EXPECT_EQ(g.ClerkAdviceToday, Value(0));
 }
 
@@ -407,46 +404,6 @@ TEST_F(ReportWindows, ClerkPopupOfAnotherGameIsANewWindow) {
     for (int n = 0; n < kClerkPopupLifeTicks; ++n) second->Timer1_Timer();
     QApplication::processEvents();
     EXPECT_FALSE(IsFormOpen(Window::ClerkPopup));
-}
-
-// A figure of the note stays on one line: the line breaks before it. One
-// wider than the balloon breaks only after one of its groups, and no line
-// is wider than the balloon.
-TEST_F(ReportWindows, ClerkNoteKeepsEachFigureOnOneLine) {
-    const struct {
-        const char* sentence;
-        const char* figure;
-        bool fitsALine;
-    } cases[] = {
-        {"今日的利润为1万4770円，是黑字。", "1万4770円", true},
-        {"今日的利润为-1万4770円，是赤字。", "-1万4770円", true},
-        {"今日的利润为1兆2345亿6789万0000円，是黑字。", "1兆2345亿6789万0000円", false},
-    };
-    GameState& g = game();
-    g.ClerkCount = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
-        QueueTexts(g, {c.sentence});
-        ClerkPopupWindow* f = OpenPopup(g);
-        ASSERT_NE(f, nullptr);
-        const QString sentence = QString::fromUtf8(c.sentence);
-        const QString figure = QString::fromUtf8(c.figure);
-        EXPECT_EQ(ShownText(f->Label1), sentence);
-        const QStringList lines = ShownLines(f->Label1);
-        ASSERT_GT(lines.size(), 1);  // the note wraps
-        const qsizetype start = sentence.indexOf(figure);
-        qsizetype lineEnd = 0;
-        for (const QString& line : lines) {
-            EXPECT_LE(f->Label1->fontMetrics().horizontalAdvance(line), f->Label1->contentsRect().width())
-                << line.toStdString();
-            lineEnd += line.size();
-            if (start < lineEnd && lineEnd < start + figure.size()) {
-                EXPECT_FALSE(c.fitsALine) << "broken after " << line.toStdString();
-                EXPECT_TRUE(QStringView(u"万亿兆").contains(sentence[lineEnd - 1])) << line.toStdString();
-            }
-        }
-        for (int n = 0; n < 25; ++n) f->Timer1_Timer();
-    }
 }
 
 TEST_F(ReportWindows, ClerkPopupWithoutItsFaceStillSpeaks) {

@@ -286,7 +286,10 @@ protected:
             qobject_cast<QDialog*>(w)->reject();
         });
         open();
-        QTest::qWait(20);
+        // The closed window goes once the event loop is back, as in play
+        // before the next command.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return *name;
     }
     std::unique_ptr<MainWindow> main;
