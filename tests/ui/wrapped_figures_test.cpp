@@ -294,6 +294,25 @@ TEST_P(WrappedFigures, EachFigureStaysOnOneLine) {
     EXPECT_GT(cut, 0) << "no text of the row has a figure that plain wrapping cuts";
 }
 
+// A framed label with a margin, as an applicant's introduction has, lays its
+// lines out wider than its inside less both margins and a whole indent: a
+// figure as wide as the line it really has goes on that line whole, not
+// broken after one of its groups as one wider than a line would be.
+TEST(WrappedFigure, AsWideAsTheLabelsLineStaysWhole) {
+    QLabel label;
+    label.setFrameShape(QFrame::Panel);
+    label.setFrameShadow(QFrame::Sunken);
+    label.setMargin(4);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString figure = QStringLiteral("1兆2345亿6789万0000円");
+    label.resize(200, 80);
+    label.resize(label.width() + label.fontMetrics().horizontalAdvance(figure) - LaidOutWidth(&label), 80);
+    ASSERT_EQ(LaidOutWidth(&label), label.fontMetrics().horizontalAdvance(figure));
+    SetWrappedText(&label, QStringLiteral("利润") + figure);
+    EXPECT_EQ(ShownLines(&label).join(u'|').toStdString(), (QStringLiteral("利润|") + figure).toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(SixWindows, WrappedFigures, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 

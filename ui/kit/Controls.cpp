@@ -113,12 +113,15 @@ QString JoinFigures(const QString& text, const QFontMetrics& metrics, int lineWi
 }
 
 // The width a label lays its lines out in: inside its frame and margins,
-// less the indent a framed label takes by itself.
+// less the indent on the side it is aligned to, which a framed label without
+// one of its own takes as half an x less its margin.
 int LineWidth(const QLabel* label) {
+    int width = label->contentsRect().width() - 2 * label->margin();
     int indent = label->indent();
-    if (indent < 0)
-        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    return label->contentsRect().width() - 2 * label->margin() - indent;
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) width -= indent;
+    return width;
 }
 
 }  // namespace
