@@ -19,6 +19,7 @@
 #include "state/NewGame.h"
 #include "tests/ui/ModalDriver.h"
 #include "tests/ui/RunningGame.h"
+#include "tests/ui/WrappedText.h"
 #include "tests/ui/WindowTestPlatform.h"
 #include "ui/business/AdvertisingDialog.h"
 #include "ui/business/HeadlineNewsDialog.h"
@@ -169,7 +170,7 @@ TEST_F(ShopSeenUi, NewsIndexOpensEachArticleOverItselfWithTheGameStill) {
             ASSERT_NE(a, nullptr);
             seen.push_back(a->Label3->text());
             EXPECT_EQ(a->windowTitle(), "头条新闻");
-            EXPECT_EQ(a->Label1->text(), "前几天举行了全日本书店评选。\n那么，再见");
+            EXPECT_EQ(ShownText(a->Label1), "前几天举行了全日本书店评选。\n那么，再见");
             a->close();
         });
         QTest::mouseClick(f->Label7, Qt::LeftButton);
@@ -177,7 +178,7 @@ TEST_F(ShopSeenUi, NewsIndexOpensEachArticleOverItselfWithTheGameStill) {
             auto* a = qobject_cast<ShopOfMonthNewsDialog*>(w);
             ASSERT_NE(a, nullptr);
             seen.push_back(a->Label3->text());
-            EXPECT_EQ(a->Label1->text(), QString::fromStdString(game().ShopOfMonthText.asText()).replace('\r', '\n'));
+            EXPECT_EQ(ShownText(a->Label1), QString::fromStdString(game().ShopOfMonthText.asText()).replace('\r', '\n'));
             a->close();
         });
         QTest::mouseClick(f->Label5, Qt::LeftButton);
