@@ -106,7 +106,6 @@ void EndYear(GameState& g) {
 void StartNewDay(GameState& g) {
     g.Hour = 0;
     g.Day = g.Day.asInt() + 1;
-    g.ScheduleDirty = 1;
     // Day names the new day before the week moves on; a loan notice may
     // come up in between.
     g.newDayStep = NewDayStep::DayMovedOn;
@@ -127,6 +126,10 @@ void StartNewDay(GameState& g) {
     if (g.Month.asInt() > kMonthsPerYear) EndYear(g);
 
     DeliverBooks(g);
+    // The delivery schedule is drawn again only now that the countdowns have
+    // moved on and today's books are in: drawn while a report of the day was
+    // up, it would list every pending book a day late, and today's still.
+    g.ScheduleDirty = 1;
     IssueMagazines(g);
     UpdateShelfFillLevel(g);
 }

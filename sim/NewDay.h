@@ -10,5 +10,6 @@ inline constexpr int kHoursPerDay = 24;
 // day's dirt, loans falling due, the weekday and the week's popularity,
 // the news day, the month end with its reports and payments, the day
 // report, the year end, the deliveries and the shelf pictures, in that
-// order. Sets Hour to 0.
+// order. Sets Hour to 0. The delivery schedule is flagged for redrawing
+// once the book deliveries have moved the countdowns on.
 void StartNewDay(GameState& g);

@@ -17,6 +17,7 @@
 #include "ui/platform/WindowRegistry.h"
 #include "state/FormatMoney.h"
 #include "state/NewGame.h"
+#include "sim/ShopTick.h"
 #include "stock/DeliverySchedule.h"
 #include "ui/stock/MagazineStockWindow.h"
 #include "ui/stock/BookStockWindow.h"
@@ -27,6 +28,7 @@
 #include "tests/TestShop.h"
 #include "tests/ui/WheelTurn.h"
 #include "tests/ui/WindowTestPlatform.h"
+#include "ui/business/DayReportDialog.h"
 
 namespace {
 
@@ -310,6 +312,75 @@ TEST_F(StockWindows, DeliveryScheduleListsTheMonthWithTodayInRed) {
     for (int r = 0; r < 31; ++r) EXPECT_EQ(f->Label3[r]->text(), QStringLiteral("无"));
     for (int r = 31; r <= before; ++r) EXPECT_EQ(f->Label3[r]->text(), QString()) << "row " << r;
     EXPECT_TRUE(f->Label2[30]->isVisibleTo(f));
+}
+
+// The schedule open across midnight, as a player keeps it beside the shop:
+// after the new day it lists each pending book on the day the countdown
+// ends (today plus the days the book stock window counts), and no longer
+// the book that came today. So it does whether the report of the day, up
+// while the day turns, is closed by hand or closes itself, and although the
+// schedule looks at its flag while the report is up.
+TEST_F(StockWindows, DeliveryScheduleListsEachBookOnItsDayAfterANewDay) {
+    // The names listed in the block of day `d`, read off the window: the
+    // rows from the day's date label down to the next day's.
+    const auto listedOn = [](const DeliveryScheduleWindow* f, int rows, int d) {
+        QStringList names;
+        const int next = f->Label2[d]->isVisibleTo(f) ? f->Label2[d]->y() : ScheduleRowTop(rows);
+        for (int r = 0; r < rows; ++r)
+            if (ScheduleRowTop(r) >= f->Label2[d - 1]->y() && ScheduleRowTop(r) < next) names << f->Label3[r]->text();
+        return names.join(u'|').toStdString();
+    };
+    for (const bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "the report closed by hand" : "the report closing itself");
+        game_ = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 23, .seed = 3});
+        GameState& g = game();
+        g.ShelfCapacity = 500;
+        g.Book.StandingOrder[7] = 20;
+        g.Book.DaysToDelivery[7] = 3;  // ordered today: the 13th
+        g.Book.StandingOrder[9] = 5;
+        g.Book.DaysToDelivery[9] = 1;  // comes tomorrow
+        const std::string later = g.Book.Title[7].asText(), tomorrow = g.Book.Title[9].asText();
+        ToggleReportWindow(Window::DeliverySchedule, game());
+        DeliveryScheduleWindow* f = Open<DeliveryScheduleWindow>(Window::DeliverySchedule);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Drawn(&GameState::ScheduleDirty));
+        ASSERT_EQ(listedOn(f, g.ScheduleRow.i(), 13), later);
+        ASSERT_EQ(listedOn(f, g.ScheduleRow.i(), 11), tomorrow);
+
+        // The last tick of the night: the report of the 11th comes up.
+        g.ShopOpen = 0;
+        g.DayReportDone = 1;
+        g.HourTicks = g.TicksPerHour.asInt() - 1;
+        g.ReportManualClose = byHand ? 1 : 0;
+        g.ReportCloseSpeed = 10;
+        bool reported = false;
+        WhenModalOf<DayReportDialog>([&](DayReportDialog* report) {
+            reported = true;
+            LookAtRedrawFlags();  // the schedule's timer fires meanwhile
+            report->Timer1.stop();
+            if (byHand) {
+                report->Command1->click();
+            } else {
+                report->Timer1_Timer();
+                EXPECT_FALSE(report->isVisible()) << "the report closes itself";
+            }
+        });
+        ShopTick(g);
+        ASSERT_TRUE(reported);
+        ASSERT_EQ(g.Day.asInt(), 11);
+        ASSERT_EQ(g.Book.DaysToDelivery[7].asInt(), 2);  // "2日后" in the book stock window
+        ASSERT_EQ(g.Book.DaysToDelivery[9].asInt(), 0);
+
+        ASSERT_TRUE(Drawn(&GameState::ScheduleDirty));
+        const int rows = g.ScheduleRow.i();
+        EXPECT_EQ(listedOn(f, rows, 13), later);
+        EXPECT_EQ(listedOn(f, rows, 14), "无");
+        EXPECT_EQ(listedOn(f, rows, 11), "无");  // the book that came today
+        EXPECT_EQ(listedOn(f, rows, 12), "无");
+        EXPECT_TRUE(f->Label2[10]->palette().color(QPalette::WindowText) == QColor(255, 0, 0)) << "today, the 11th";
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(StockWindows, DeliveryScheduleGrowsForAMonthLongerThanItsRows) {
