@@ -472,7 +472,7 @@ TEST_F(SaveGameTest, PlainNumberColumnsTakeOnlyWhatTheyHoldExactly) {
 
 // The grid's last cell is the one the file carries: a read puts it in
 // place and keeps the rest of the grid; the load then lays the walls every
-// game walks on around it.
+// game walks on around it. A new game started over that game opens it.
 TEST_F(SaveGameTest, LoadKeepsTheFloorGridButItsLastCell) {
     fs::path p = dir / "Game.qmt";
     g->FloorGrid[512][512] = Barrier;
@@ -489,8 +489,12 @@ TEST_F(SaveGameTest, LoadKeepsTheFloorGridButItsLastCell) {
     ASSERT_TRUE(LoadGameFrom(*title, p.string()));
     EXPECT_EQ(title->FloorGrid[97][65], Open);
     EXPECT_EQ(title->FloorGrid[512][512], Barrier);
+    EXPECT_TRUE(title->FloorGrid == g->FloorGrid);
+
+    // The next new game finds the whole floor open again, that cell too.
+    StartNewGame(*title, "测试书店", NewGameStart{});
+    EXPECT_EQ(title->FloorGrid[512][512], Open);
     g->FloorGrid[512][512] = Open;
-    title->FloorGrid[512][512] = Open;
     EXPECT_TRUE(title->FloorGrid == g->FloorGrid);
 }
 

@@ -356,6 +356,18 @@ Value AnotherGamesValue(const ColumnDef& c) {
     return Value();
 }
 
+// Calls `cell` for each element of the rows of every table past its count
+// in `counted`: the rows its saved file does not hold.
+void ForEachCellPastTheCounts(const GameState& counted, const std::function<void(const ColumnDef&, int row, int sub)>& cell) {
+    for (const SaveGroup& grp : Layout().groups) {
+        if (grp.ledger) continue;
+        const int last = grp.counter ? static_cast<int>(grp.counter->get(counted, 0).asInt()) : grp.fixedLast;
+        for (const auto& line : grp.lines)
+            for (const FieldRef& f : line)
+                for (int row = last + 1; row < f.col->rows; ++row) cell(*f.col, row, f.sub);
+    }
+}
+
 // Where two games differ, cell by cell over every column and every row
 // (saved or not), the ledger and the floor grid; empty when they are one.
 std::string WhereGamesDiffer(const GameState& a, const GameState& b) {
@@ -377,7 +389,8 @@ std::string WhereGamesDiffer(const GameState& a, const GameState& b) {
 // a load at the title leaves, every row of every table as a new game leaves
 // it past the counts, and the two play on alike. That game saves before
 // the load as well (a save's read-back judges only the rows its file holds),
-// and a file refused over it leaves it as it was, to the last row.
+// and a file refused over it leaves it as it was, to the last row. A new
+// game loaded at the title is that new game, its rows past the counts too.
 TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
     auto title = std::make_unique<GameState>();
     InitProgramState(*title);
@@ -387,13 +400,9 @@ TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
     InitProgramState(*over);
     ASSERT_TRUE(LoadGameFile(*over, QM_BUSY_SHOP));
     for (int t = 0; t < 300; ++t) MainTick(*over);
-    for (const SaveGroup& grp : Layout().groups) {
-        if (grp.ledger) continue;
-        const int last = grp.counter ? static_cast<int>(grp.counter->get(*title, 0).asInt()) : grp.fixedLast;
-        for (const auto& line : grp.lines)
-            for (const FieldRef& f : line)
-                for (int row = last + 1; row < f.col->rows; ++row) f.col->set(*over, row, f.sub, AnotherGamesValue(*f.col));
-    }
+    ForEachCellPastTheCounts(*title, [&](const ColumnDef& c, int row, int sub) {
+        c.set(*over, row, sub, AnotherGamesValue(c));
+    });
     const std::string dir = ::testing::TempDir() + "qm-load-over-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     std::string why;
@@ -421,6 +430,22 @@ TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
     ASSERT_TRUE(SerializeGame(*title, fromTitle, &why)) << why;
     ASSERT_TRUE(SerializeGame(*over, fromOver, &why)) << why;
     EXPECT_TRUE(fromTitle == fromOver) << WhereGamesDiffer(*over, *title);
+
+    // Both loads above could leave the rows past the counts alike and
+    // wrong: a new game saved and loaded at the title is that new game
+    // again, to the last row of every table.
+    const auto fresh = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 9, .seed = 11});
+    ASSERT_TRUE(WriteGameFile(*fresh, dir + "/new.qmt", &why)) << why;
+    auto loaded = std::make_unique<GameState>();
+    InitProgramState(*loaded);
+    ASSERT_TRUE(LoadGameFile(*loaded, dir + "/new.qmt", &why)) << why;
+    std::string differs;
+    ForEachCellPastTheCounts(*fresh, [&](const ColumnDef& c, int row, int sub) {
+        if (differs.empty() && !(c.get(*loaded, row, sub) == c.get(*fresh, row, sub)))
+            differs = std::string(c.name) + " row " + std::to_string(row) + ": " + c.get(*loaded, row, sub).asText() +
+                      " against " + c.get(*fresh, row, sub).asText();
+    });
+    EXPECT_EQ(differs, "");
     std::filesystem::remove_all(dir);
 }
 
