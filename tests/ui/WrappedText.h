@@ -2,7 +2,9 @@
 // A label that wraps its lines as the player reads it: its text without the
 // word joiners that keep its figures whole (SetWrappedText), the lines Qt
 // lays it out in at the label's width and type, and the lines the same text
-// would take if the label showed it plainly, without the joiners.
+// would take if the label showed it plainly, without the joiners. The lines
+// are laid out at the game's own line width (LabelLineWidth), which a test
+// holds to the lines a label paints.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -11,18 +13,6 @@
 #include "ui/kit/Controls.h"
 
 inline QString ShownText(const QLabel* label) { return label->text().remove(QChar(kWordJoiner)); }
-
-// The width a label lays its text out in, as QLabel takes it: inside its
-// frame and margins, less the indent that a framed label without one of its
-// own takes on the side it is aligned to.
-inline int LaidOutWidth(const QLabel* label) {
-    int width = label->contentsRect().width() - 2 * label->margin();
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) width -= indent;
-    return width;
-}
 
 // The lines `text` takes in the label's type at the label's width. A line
 // break of the text ends a line, as the label shows it; the lines put
@@ -37,7 +27,7 @@ inline QStringList LaidOutLines(const QLabel* label, const QString& text) {
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(LaidOutWidth(label));
+        line.setLineWidth(LabelLineWidth(label));
         lines << text.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();

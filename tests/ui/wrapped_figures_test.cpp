@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -268,7 +269,7 @@ TEST_P(WrappedFigures, EachFigureStaysOnOneLine) {
         const qsizetype start = text.indexOf(figure);
         ASSERT_GE(start, 0) << text.toStdString() << " holds no " << figure.toStdString();
         const qsizetype end = start + figure.size();
-        const int width = LaidOutWidth(label);
+        const int width = LabelLineWidth(label);
         const QFontMetrics metrics = label->fontMetrics();
         const bool fitsALine = metrics.horizontalAdvance(figure) <= width;
         // A line ends before the figure or after it; inside one wider than a
@@ -307,10 +308,85 @@ TEST(WrappedFigure, AsWideAsTheLabelsLineStaysWhole) {
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QString figure = QStringLiteral("1兆2345亿6789万0000円");
     label.resize(200, 80);
-    label.resize(label.width() + label.fontMetrics().horizontalAdvance(figure) - LaidOutWidth(&label), 80);
-    ASSERT_EQ(LaidOutWidth(&label), label.fontMetrics().horizontalAdvance(figure));
+    label.resize(label.width() + label.fontMetrics().horizontalAdvance(figure) - LabelLineWidth(&label), 80);
+    ASSERT_EQ(LabelLineWidth(&label), label.fontMetrics().horizontalAdvance(figure));
     SetWrappedText(&label, QStringLiteral("利润") + figure);
     EXPECT_EQ(ShownLines(&label).join(u'|').toStdString(), (QStringLiteral("利润|") + figure).toStdString());
+}
+
+// The lines a label paints: the runs of pixel rows inside its frame that
+// hold ink, black on white.
+int PaintedLines(QLabel& label) {
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    const QRect inside = label.contentsRect();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && !ink; ++x) ink = image.pixel(x, y) != qRgb(255, 255, 255);
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The line width the wrapped texts are laid out at, and their tests lay
+// them out at, is the one the label paints its lines in: at the narrowest
+// width of the label that paints a text on one line, the text fits that
+// line width, and a pixel narrower it does not. Framed labels with margins,
+// an indent of their own, and centred and right-aligned ones.
+TEST(WrappedFigure, TheLineWidthIsTheOneTheLabelPaintsIn) {
+    struct Setup {
+        const char* what;
+        bool framed;
+        int margin, indent;
+        Qt::Alignment align;
+    };
+    const Setup setups[] = {
+        {"plain", false, 0, -1, Qt::AlignLeft},
+        {"framed", true, 0, -1, Qt::AlignLeft},
+        {"framed, margin 2", true, 2, -1, Qt::AlignLeft},
+        {"framed, margin 5", true, 5, -1, Qt::AlignLeft},
+        {"framed, margin 8", true, 8, -1, Qt::AlignLeft},
+        {"framed, an indent of 6", true, 0, 6, Qt::AlignLeft},
+        {"framed, margin 4, centred", true, 4, -1, Qt::AlignHCenter},
+        {"framed, margin 4, right-aligned", true, 4, -1, Qt::AlignRight},
+        {"an indent of 5, right-aligned", false, 0, 5, Qt::AlignRight},
+    };
+    const QString text = QStringLiteral("xxxxxxxxxx xxxxxxxxxx");
+    for (const Setup& s : setups) {
+        SCOPED_TRACE(s.what);
+        QLabel label;
+        QPalette ink = label.palette();
+        ink.setColor(QPalette::Window, Qt::white);
+        ink.setColor(QPalette::WindowText, Qt::black);
+        label.setPalette(ink);
+        if (s.framed) label.setFrameShape(QFrame::Box);
+        label.setMargin(s.margin);
+        label.setIndent(s.indent);
+        label.setAlignment(s.align | Qt::AlignTop);
+        label.setWordWrap(true);
+        label.setText(text);
+        const int advance = label.fontMetrics().horizontalAdvance(text);
+        const auto paintedAt = [&label](int width) {
+            label.resize(width, 120);
+            return PaintedLines(label);
+        };
+        // One line at `fits`, more at `narrower`: close in on the edge.
+        int narrower = advance - 1, fits = advance + 80;
+        ASSERT_GE(paintedAt(narrower), 2);
+        ASSERT_EQ(paintedAt(fits), 1);
+        while (fits - narrower > 1) {
+            const int mid = (fits + narrower) / 2;
+            (paintedAt(mid) == 1 ? fits : narrower) = mid;
+        }
+        label.resize(fits, 120);
+        EXPECT_EQ(LaidOutLines(&label, text).size(), 1) << "a line of " << LabelLineWidth(&label) << " at " << fits;
+        label.resize(narrower, 120);
+        EXPECT_EQ(LaidOutLines(&label, text).size(), 2) << "a line of " << LabelLineWidth(&label) << " at " << narrower;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixWindows, WrappedFigures, testing::ValuesIn(kRows),

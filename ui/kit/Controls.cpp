@@ -112,10 +112,12 @@ QString JoinFigures(const QString& text, const QFontMetrics& metrics, int lineWi
     return out;
 }
 
-// The width a label lays its lines out in: inside its frame and margins,
-// less the indent on the side it is aligned to, which a framed label without
-// one of its own takes as half an x less its margin.
-int LineWidth(const QLabel* label) {
+}  // namespace
+
+// Inside the frame and both margins, less the indent on the side the label
+// is aligned to; a framed label without an indent of its own takes half an
+// x less its margin.
+int LabelLineWidth(const QLabel* label) {
     int width = label->contentsRect().width() - 2 * label->margin();
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
@@ -124,10 +126,8 @@ int LineWidth(const QLabel* label) {
     return width;
 }
 
-}  // namespace
-
 void SetWrappedText(QLabel* label, const QString& text) {
-    label->setText(JoinFigures(text, label->fontMetrics(), LineWidth(label)));
+    label->setText(JoinFigures(text, label->fontMetrics(), LabelLineWidth(label)));
 }
 
 void SetFittingText(QLabel* label, const QString& text) { FitText(label, text); }

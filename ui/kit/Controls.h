@@ -33,6 +33,9 @@ void SetFittingText(QRadioButton* option, const QString& text);
 // figures.
 void SetWrappedText(QLabel* label, const QString& text);
 inline constexpr char16_t kWordJoiner = 0x2060;
+// The width a label that wraps its text lays each line out in, and so the
+// width a figure must fit to stay on one line.
+int LabelLineWidth(const QLabel* label);
 
 // A game text (UTF-8) as a Qt string.
 inline QString QText(const std::string& s) { return QString::fromStdString(s); }
