@@ -476,11 +476,8 @@ void StageTheWallsOfALoadedGame(GameState& g, StagedRead& staged) {
 template <class Cell, class IsFresh>
 [[gnu::always_inline]] inline std::size_t NextStale(const Cell* column, std::size_t at, std::size_t end, std::size_t step,
                                                     IsFresh isFresh) {
-    // Walked by the byte, so that the step is one addition.
-    const auto* bytes = reinterpret_cast<const char*>(column);
-    const std::size_t stride = step * sizeof(Cell), stop = end * sizeof(Cell);
-    for (std::size_t off = at * sizeof(Cell); off < stop; off += stride)
-        if (!isFresh(*reinterpret_cast<const Cell*>(bytes + off))) return off / sizeof(Cell);
+    for (; at < end; at += step)
+        if (!isFresh(column[at])) return at;
     return end;
 }
 
