@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Opens every built window once on a virtual display, as the window tests'
 # gallery does (tests/ui/window_gallery_test.cpp), and writes each as a PNG,
-# with two views of the whole screen: the scene window maximised, and the
-# New Year's day report with the shop information window open.
+# with two views of the whole screen: the scene window at its largest size,
+# and the New Year's day report with the shop information window open.
 #   tools/screenshots-windows.sh [OUTDIR]      (default: build/screenshots-windows)
 # QM_DISPLAY picks the display number (default :115). When a window manager
 # (openbox) is installed it frames the windows as on a desktop; without one

@@ -5,8 +5,9 @@
 //
 // With QM_WINDOW_SHOTS naming a folder, every window is also saved there as
 // a PNG (a dialog with the title bar its window manager gives it), with two
-// views of the whole screen: the scene window maximised, and
-// the New Year's day report with the information window open.
+// views of the whole screen: the scene window at its largest size, which a
+// maximise request gives it, and the New Year's day report with the
+// information window open.
 // tools/screenshots-windows.sh runs this on a virtual display.
 #include <gtest/gtest.h>
 
@@ -283,12 +284,12 @@ TEST_F(WindowGallery, EveryWindowCarriesTheGameIconAndKeepsItsControlsInside) {
     }
 }
 
-TEST_F(WindowGallery, MaximisedSceneAndTheNewYearReport) {
+TEST_F(WindowGallery, LargestSceneAndTheNewYearReport) {
     auto* scene = qobject_cast<QMdiSubWindow*>(OpenForm(Window::FloorView)->parentWidget());
     ASSERT_NE(scene, nullptr);
     scene->showMaximized();
     QCoreApplication::processEvents();
-    SaveScreen("screen-1-scene-maximised");
+    SaveScreen("screen-1-scene-largest");
     EXPECT_FALSE(scene->isMaximized());
 
     // The last hour of the year: the month report shows the closing month's
