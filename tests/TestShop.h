@@ -5,8 +5,10 @@
 // (1 January 2000, a Saturday, hour 0, seed 0).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "commands/StartNewGame.h"
+#include "savegame/LoadSave.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 
@@ -22,5 +24,14 @@ inline std::unique_ptr<GameState> NewTestShop(const TestShop& spec = {}) {
     auto g = std::make_unique<GameState>();
     InitProgramState(*g);
     StartNewGame(*g, spec.name, start);
+    return g;
+}
+
+// A saved game loaded as the program loads one at its title: the program
+// texts first, then the file. Null when the file is refused, and why.
+inline std::unique_ptr<GameState> LoadedAtTheTitle(const std::string& path, std::string* why = nullptr) {
+    auto g = std::make_unique<GameState>();
+    InitProgramState(*g);
+    if (!LoadGameFile(*g, path, why)) return nullptr;
     return g;
 }

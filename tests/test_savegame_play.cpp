@@ -392,13 +392,10 @@ std::string WhereGamesDiffer(const GameState& a, const GameState& b) {
 // and a file refused over it leaves it as it was, to the last row. A new
 // game loaded at the title is that new game, its rows past the counts too.
 TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
-    auto title = std::make_unique<GameState>();
-    InitProgramState(*title);
-    ASSERT_TRUE(LoadGameFile(*title, QM_BUSY_SHOP));
-
-    auto over = std::make_unique<GameState>();
-    InitProgramState(*over);
-    ASSERT_TRUE(LoadGameFile(*over, QM_BUSY_SHOP));
+    const auto title = LoadedAtTheTitle(QM_BUSY_SHOP);
+    ASSERT_NE(title, nullptr);
+    const auto over = LoadedAtTheTitle(QM_BUSY_SHOP);
+    ASSERT_NE(over, nullptr);
     for (int t = 0; t < 300; ++t) MainTick(*over);
     ForEachCellPastTheCounts(*title, [&](const ColumnDef& c, int row, int sub) {
         c.set(*over, row, sub, AnotherGamesValue(c));
@@ -436,9 +433,8 @@ TEST_F(SavedGamesInPlay, ALoadKeepsNothingOfTheGameBeforeIt) {
     // again, to the last row of every table.
     const auto fresh = NewTestShop({.year = 2026, .month = 6, .day = 10, .hour = 9, .seed = 11});
     ASSERT_TRUE(WriteGameFile(*fresh, dir + "/new.qmt", &why)) << why;
-    auto loaded = std::make_unique<GameState>();
-    InitProgramState(*loaded);
-    ASSERT_TRUE(LoadGameFile(*loaded, dir + "/new.qmt", &why)) << why;
+    const auto loaded = LoadedAtTheTitle(dir + "/new.qmt", &why);
+    ASSERT_NE(loaded, nullptr) << why;
     std::string differs;
     ForEachCellPastTheCounts(*fresh, [&](const ColumnDef& c, int row, int sub) {
         if (differs.empty() && !(c.get(*loaded, row, sub) == c.get(*fresh, row, sub)))
